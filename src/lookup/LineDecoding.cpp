@@ -1,0 +1,72 @@
+#include "lookup/LineDecoding.h"
+
+#include "lookup/Utf8.h"
+
+#include <array>
+
+namespace kelvaro {
+
+namespace {
+
+// 0x80 to 0x9F; the five bytes that Windows-1252 leaves undefined read as
+// the C1 controls they map to, and so as spaces.
+constexpr std::array<char16_t, 32> windows1252High{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+constexpr char16_t visible(char16_t unit)
+{
+    const bool control = (unit < 0x20 && unit != u'\t') || (unit >= 0x7F && unit <= 0x9F);
+    return control ? u' ' : unit;
+}
+
+bool isAscii(const unsigned char* bytes, std::size_t size)
+{
+    unsigned char all = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        all |= bytes[i];
+    }
+    return all < 0x80;
+}
+
+void decodeAscii(const unsigned char* bytes, std::size_t size, Text& line)
+{
+    line.resize(size);
+    char16_t* out = line.data();
+    for (std::size_t i = 0; i < size; ++i) {
+        const unsigned char byte = bytes[i];
+        out[i] = (byte < 0x20 && byte != '\t') || byte == 0x7F ? u' ' : byte;
+    }
+}
+
+void decodeWindows1252(const unsigned char* bytes, std::size_t size, Text& line)
+{
+    line.resize(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        const unsigned char byte = bytes[i];
+        line[i] = visible(byte >= 0x80 && byte <= 0x9F ? windows1252High[byte - 0x80] : byte);
+    }
+}
+
+}  // namespace
+
+void decodeLine(std::string_view bytes, Text& line)
+{
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (isAscii(data, bytes.size())) {
+        decodeAscii(data, bytes.size(), line);
+        return;
+    }
+    line.clear();
+    if (!appendUtf8(bytes, line)) {
+        decodeWindows1252(data, bytes.size(), line);
+        return;
+    }
+    for (auto& unit : line) {
+        unit = visible(unit);
+    }
+}
+
+}  // namespace kelvaro

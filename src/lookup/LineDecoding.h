@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/Text.h"
+
+#include <string_view>
+
+namespace kelvaro {
+
+// One route-file line, its line end already removed, as text: UTF-8 when the
+// bytes are valid UTF-8, Windows-1252 otherwise. Every control character but
+// tab reads as a space, so nothing invisible reaches the list or the
+// clipboard and the columns stay where they are.
+void decodeLine(std::string_view bytes, Text& line);
+
+}  // namespace kelvaro

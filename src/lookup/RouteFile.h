@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ui/Text.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvaro {
+
+// The route file, read line by line in blocks. CRLF, LF and a lone CR each
+// end a line; a UTF-8 byte-order mark at the start is skipped. The file is
+// closed when the object goes, whatever ended the reading.
+class RouteFile {
+public:
+    RouteFile();
+    ~RouteFile();
+    RouteFile(const RouteFile&) = delete;
+    RouteFile& operator=(const RouteFile&) = delete;
+
+    // False, with problem() telling why, when the file cannot be opened for reading.
+    bool open(const Text& path);
+    // True when no further line can be read, also after a read error.
+    bool atEndOfFile();
+    // The next line without its line end; false, with problem() telling why,
+    // when reading failed before the line was whole.
+    bool readLine(Text& line);
+    // Passes over whole lines that cannot begin, from their column 2 on, with
+    // origin: a typed origin of graphic ASCII characters can pass only where
+    // its bytes follow the first byte of the line, or where the first byte is
+    // not ASCII and column 1 may span several bytes. True when the next line
+    // may pass and is to be read; false when it stopped at the end of the
+    // bytes read so far, so the caller may look at the clock before going on.
+    bool skipLinesNotBeginningWith(std::string_view origin);
+    void close();
+
+    // Why opening or reading failed, as the operating system says it; empty if it did not.
+    const Text& problem() const { return problem_; }
+
+private:
+    bool fill();
+    void consumePendingLineFeed();
+    void advancePastLineEnd(std::size_t lineEnd);
+
+    std::FILE* file_ = nullptr;
+    std::vector<char> buffer_;
+    std::size_t position_ = 0;
+    std::size_t end_ = 0;
+    bool endReached_ = false;
+    // The last line ended in a carriage return at the end of the bytes read:
+    // a line feed that follows belongs to that line end.
+    bool pendingLineFeed_ = false;
+    Text problem_;
+};
+
+// The bytes to skip lines by for a typed origin, or empty when its lines
+// must all be read (an empty origin, or one with characters that raw bytes
+// cannot stand for one to one).
+std::string skippableOrigin(const Text& typedOrigin);
+
+}  // namespace kelvaro

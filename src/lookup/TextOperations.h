@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/Text.h"
+
+#include <cstddef>
+
+namespace kelvaro {
+
+// The characters of text from column s (counted from 1) up to column s + n - 1,
+// cut at the end of the text; empty when s lies past the end. Fails with
+// RuntimeError for s < 1 or n < 0.
+Text piece(const Text& text, std::ptrdiff_t s, std::ptrdiff_t n);
+
+// text without leading and trailing spaces (code 32 only).
+Text trimmed(const Text& text);
+
+}  // namespace kelvaro
