@@ -1,0 +1,380 @@
+#include "ui/win32/MainWindow.h"
+
+#include "ui/win32/Resources.h"
+#include "ui/win32/Twips.h"
+#include "ui/win32/WideText.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace kelvaro {
+
+namespace {
+
+constexpr wchar_t windowClassName[] = L"KelvaroForm1";
+constexpr int firstControlId = 100;
+constexpr DWORD windowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr DWORD windowExStyle = WS_EX_CONTROLPARENT;
+
+struct ControlClass {
+    const wchar_t* name;
+    DWORD style;
+    DWORD exStyle;
+};
+
+// Every control is its own group, so arrow keys never move the focus; Tab
+// does, in the table's tab order.
+ControlClass classOf(const ControlDefinition& definition)
+{
+    constexpr DWORD common = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_GROUP;
+    const bool centred = definition.alignment == TextAlignment::Centred;
+    switch (definition.kind) {
+    case ControlKind::ListBox:
+        return {L"LISTBOX",
+                common | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS,
+                WS_EX_CLIENTEDGE};
+    case ControlKind::PushButton:
+        return {L"BUTTON", common | WS_TABSTOP | BS_PUSHBUTTON | BS_CENTER, 0};
+    case ControlKind::TextField:
+        return {L"EDIT", common | WS_TABSTOP | ES_AUTOHSCROLL | (centred ? ES_CENTER : ES_LEFT),
+                WS_EX_CLIENTEDGE};
+    case ControlKind::Label:
+        return {L"STATIC", common | SS_NOPREFIX | (centred ? SS_CENTER : SS_LEFT), 0};
+    }
+    return {};
+}
+
+COLORREF toColorRef(std::uint32_t rgb)
+{
+    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+int controlId(Control control)
+{
+    return firstControlId + static_cast<int>(control);
+}
+
+// The controls that take the focus, in the order Tab visits them.
+std::vector<const ControlDefinition*> tabOrder()
+{
+    std::vector<const ControlDefinition*> order;
+    for (const ControlDefinition& definition : form1Definition.controls) {
+        if (definition.kind != ControlKind::Label) {
+            order.push_back(&definition);
+        }
+    }
+    std::sort(order.begin(), order.end(),
+              [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
+    return order;
+}
+
+void registerWindowClass(HINSTANCE instance, WNDPROC procedure)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_KELVARO));
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_KELVARO),
+                                                        IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
+    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.lpszClassName = windowClassName;
+    RegisterClassExW(&windowClass);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(HINSTANCE instance, Text programDirectory)
+    : instance_(instance), programDirectory_(std::move(programDirectory)), form_(*this)
+{
+}
+
+MainWindow::~MainWindow()
+{
+    if (window_ != nullptr) {
+        DestroyWindow(window_);
+    }
+    if (font_ != nullptr) {
+        DeleteObject(font_);
+    }
+    if (listBackground_ != nullptr) {
+        DeleteObject(listBackground_);
+    }
+}
+
+void MainWindow::open(int showCommand)
+{
+    INITCOMMONCONTROLSEX commonControls{sizeof commonControls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&commonControls);
+    registerWindowClass(instance_, windowProcedure);
+    const Text caption{form1Definition.caption};
+    window_ = CreateWindowExW(windowExStyle, windowClassName, wide(caption), windowStyle,
+                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
+                              nullptr, instance_, this);
+    createControls();
+    applyDpi(GetDpiForWindow(window_));
+    form_.Form_Load();
+    ShowWindow(window_, showCommand);
+    UpdateWindow(window_);
+    SetFocus(controlHandle(Control::Text3));
+}
+
+void MainWindow::createControls()
+{
+    listBackground_ = CreateSolidBrush(toColorRef(*definitionOf(Control::List1).background));
+    // Created front to back: each new child goes behind the ones before it.
+    for (const ControlDefinition& definition : form1Definition.controls) {
+        const ControlClass kind = classOf(definition);
+        const Text text{definition.startText};
+        const int id = controlId(definition.control);
+        HWND child = CreateWindowExW(kind.exStyle, kind.name, wide(text), kind.style, 0, 0, 0, 0,
+                                     window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                     instance_, nullptr);
+        controls_[static_cast<std::size_t>(definition.control)] = child;
+        if (definition.kind == ControlKind::TextField) {
+            SendMessageW(child, EM_SETLIMITTEXT, 0, 0);
+            SetWindowSubclass(child, fieldProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
+        }
+    }
+}
+
+// Window, controls and font at the given dots per inch; the client area
+// keeps its size in twips.
+void MainWindow::applyDpi(UINT dpi)
+{
+    dpi_ = dpi;
+    const FontDefinition& fontDefinition = form1Definition.font;
+    LOGFONTW logicalFont{};
+    logicalFont.lfHeight = -static_cast<LONG>(std::lround(fontDefinition.pointSize * dpi / 72));
+    logicalFont.lfWeight = fontDefinition.weight;
+    logicalFont.lfCharSet = ANSI_CHARSET;
+    const std::size_t faceLength =
+        std::min(fontDefinition.face.size(), std::size_t{LF_FACESIZE - 1});
+    std::copy_n(fontDefinition.face.data(), faceLength, logicalFont.lfFaceName);
+    HFONT previousFont = font_;
+    font_ = CreateFontIndirectW(&logicalFont);
+
+    RECT outer{0, 0, twipsToPixels(form1Definition.clientWidth, dpi),
+               twipsToPixels(form1Definition.clientHeight, dpi)};
+    AdjustWindowRectExForDpi(&outer, windowStyle, FALSE, windowExStyle, dpi);
+    SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    for (const ControlDefinition& definition : form1Definition.controls) {
+        HWND child = controlHandle(definition.control);
+        SetWindowPos(child, nullptr, twipsToPixels(definition.left, dpi),
+                     twipsToPixels(definition.top, dpi), twipsToPixels(definition.width, dpi),
+                     twipsToPixels(definition.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    }
+    if (previousFont != nullptr) {
+        DeleteObject(previousFont);
+    }
+}
+
+int MainWindow::run()
+{
+    MSG message;
+    while (!quitRequested_) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got == 0 || got == -1) {
+            break;
+        }
+        processMessage(message);
+    }
+    return 0;
+}
+
+void MainWindow::processMessage(MSG& message)
+{
+    if (moveFocusOnTab(message) || IsDialogMessageW(window_, &message)) {
+        return;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+// The tab order is not the front-to-back order, which IsDialogMessage would
+// follow, so Tab and Shift+Tab are taken here.
+bool MainWindow::moveFocusOnTab(const MSG& message)
+{
+    if (message.message != WM_KEYDOWN || message.wParam != VK_TAB
+        || (message.hwnd != window_ && !IsChild(window_, message.hwnd))
+        || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) {
+        return false;
+    }
+    static const std::vector<const ControlDefinition*> order = tabOrder();
+    const auto count = static_cast<std::ptrdiff_t>(order.size());
+    const auto current = std::find_if(order.begin(), order.end(), [&](const auto* definition) {
+        return controlHandle(definition->control) == GetFocus();
+    });
+    const std::ptrdiff_t position = current - order.begin();
+    const bool backwards = GetKeyState(VK_SHIFT) < 0;
+    std::ptrdiff_t following = backwards ? position - 1 : position + 1;
+    if (position == count) {
+        following = backwards ? count - 1 : 0;
+    }
+    const ControlDefinition* next = order[static_cast<std::size_t>((following + count) % count)];
+    HWND target = controlHandle(next->control);
+    SetFocus(target);
+    if (next->kind == ControlKind::TextField) {
+        SendMessageW(target, EM_SETSEL, 0, -1);
+    }
+    return true;
+}
+
+LRESULT CALLBACK MainWindow::windowProcedure(HWND window, UINT message, WPARAM wParam,
+                                             LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return self->handleMessage(message, wParam, lParam);
+}
+
+LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        onCommand(wParam);
+        return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORLISTBOX:
+        return onControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_DPICHANGED:
+        onDpiChanged(wParam, *reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    case WM_ACTIVATE:
+        onActivate(wParam);
+        return 0;
+    case WM_CLOSE:
+        onClose();
+        return 0;
+    case WM_DESTROY:
+        requestQuit();
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        window_ = nullptr;
+        return 0;
+    default:
+        return DefWindowProcW(window_, message, wParam, lParam);
+    }
+}
+
+// Enter and Escape come here as IDOK and IDCANCEL from the keyboard
+// navigation; no control has those ids, so they run nothing.
+void MainWindow::onCommand(WPARAM wParam)
+{
+    const int id = LOWORD(wParam);
+    const int notification = HIWORD(wParam);
+    if (id == controlId(Control::Command1) && notification == BN_CLICKED) {
+        runProcedure(&Form1::Command1_Click);
+    } else if (id == controlId(Control::Command2)
+               && notification == BN_CLICKED) {
+        runProcedure(&Form1::Command2_Click);
+    } else if (id == controlId(Control::List1)
+               && notification == LBN_SELCHANGE) {
+        runProcedure(&Form1::List1_Click);
+    }
+}
+
+LRESULT MainWindow::onControlColour(HDC context, HWND child)
+{
+    for (const ControlDefinition& definition : form1Definition.controls) {
+        if (controlHandle(definition.control) != child) {
+            continue;
+        }
+        SetTextColor(context, definition.textColour ? toColorRef(*definition.textColour)
+                                                    : GetSysColor(COLOR_WINDOWTEXT));
+        SetBkMode(context, OPAQUE);
+        if (definition.kind == ControlKind::ListBox) {
+            SetBkColor(context, toColorRef(*definition.background));
+            return reinterpret_cast<LRESULT>(listBackground_);
+        }
+        SetBkColor(context, GetSysColor(COLOR_BTNFACE));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    }
+    return DefWindowProcW(window_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(context),
+                          reinterpret_cast<LPARAM>(child));
+}
+
+void MainWindow::onDpiChanged(WPARAM wParam, const RECT& suggested)
+{
+    applyDpi(HIWORD(wParam));
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The focus comes back to the control that had it, as in a dialog.
+void MainWindow::onActivate(WPARAM wParam)
+{
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(window_, focus)) {
+            focusWhenInactive_ = focus;
+        }
+        return;
+    }
+    SetFocus(focusWhenInactive_ != nullptr ? focusWhenInactive_
+                                           : controlHandle(Control::Text3));
+}
+
+// Closing from the title bar runs no procedure; a running query stops at its
+// next pump, and the window goes once the main loop has ended.
+void MainWindow::onClose()
+{
+    form_.windowClosing();
+    requestQuit();
+}
+
+void MainWindow::onFieldDoubleClick(HWND field)
+{
+    if (field == controlHandle(Control::Text3)) {
+        runProcedure(&Form1::Text3_DblClick);
+    } else {
+        runProcedure(&Form1::Text4_DblClick);
+    }
+}
+
+LRESULT CALLBACK MainWindow::fieldProcedure(HWND field, UINT message, WPARAM wParam,
+                                            LPARAM lParam, UINT_PTR, DWORD_PTR window)
+{
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(field, fieldProcedure, 0);
+    }
+    const LRESULT result = DefSubclassProc(field, message, wParam, lParam);
+    if (message == WM_LBUTTONDBLCLK) {
+        reinterpret_cast<MainWindow*>(window)->onFieldDoubleClick(field);
+    }
+    return result;
+}
+
+void MainWindow::runProcedure(void (Form1::*procedure)())
+{
+    (form_.*procedure)();
+    resumeListRedraw();
+}
+
+void MainWindow::requestQuit()
+{
+    if (!quitRequested_) {
+        quitRequested_ = true;
+        PostQuitMessage(0);
+    }
+}
+
+HWND MainWindow::controlHandle(Control control) const
+{
+    return controls_[static_cast<std::size_t>(control)];
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "ui/Form1.h"
+#include "ui/FormsRuntime.h"
+#include "ui/WindowDefinition.h"
+
+#include <windows.h>
+
+#include <array>
+
+namespace kelvaro {
+
+// The window Form1 lives in, built from form1Definition, and the forms
+// runtime its procedures reach the controls through.
+class MainWindow final : public FormsRuntime {
+public:
+    MainWindow(HINSTANCE instance, Text programDirectory);
+    ~MainWindow() override;
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // Creates the window and its controls, runs Form_Load, then shows the
+    // window with the focus in Text3.
+    void open(int showCommand);
+    // Handles messages until the program ends; returns its exit code.
+    int run();
+    // One message with the window's keyboard navigation; what run and
+    // pumpEvents do with each message they take from the queue.
+    void processMessage(MSG& message);
+
+    HWND handle() const { return window_; }
+    HWND controlHandle(Control control) const;
+    bool ending() const { return quitRequested_; }
+
+    Text fieldText(Control field) override;
+    void setFieldText(Control field, const Text& text) override;
+    void setLabelCaption(Control label, const Text& text) override;
+    void clearList(Control list) override;
+    void appendListItem(Control list, Text text) override;
+    std::int32_t listCount(Control list) override;
+    std::int32_t isListItemSelected(Control list, std::int32_t index) override;
+    Text listItemText(Control list, std::int32_t index) override;
+    void clearClipboard() override;
+    void setClipboardText(const Text& text) override;
+    float screenWidth() override;
+    float screenHeight() override;
+    float windowWidth() override;
+    float windowHeight() override;
+    void setWindowLeft(float left) override;
+    void setWindowTop(float top) override;
+    Text programDirectory() override;
+    void pumpEvents() override;
+    void endProgram() override;
+    Text upperCase(const Text& text) override;
+    void showProblem(const Text& text) override;
+    void clearProblem() override;
+
+private:
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
+    static LRESULT CALLBACK fieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam,
+                                           UINT_PTR id, DWORD_PTR window);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void onCommand(WPARAM wParam);
+    LRESULT onControlColour(HDC context, HWND control);
+    void onDpiChanged(WPARAM wParam, const RECT& suggested);
+    void onActivate(WPARAM wParam);
+    void onClose();
+    void onFieldDoubleClick(HWND field);
+
+    void createControls();
+    void applyDpi(UINT dpi);
+    bool moveFocusOnTab(const MSG& message);
+    void runProcedure(void (Form1::*procedure)());
+    void requestQuit();
+    void suspendListRedraw();
+    void resumeListRedraw();
+
+    HWND control(Control control, ControlKind kind) const;
+    HWND windowOfField(Control field) const;
+    RECT outerRectangle() const;
+    float toTwips(int pixels) const;
+    int toPixels(float twips) const;
+
+    HINSTANCE instance_;
+    Text programDirectory_;
+    Form1 form_;
+    HWND window_ = nullptr;
+    std::array<HWND, controlCount> controls_{};
+    HFONT font_ = nullptr;
+    HBRUSH listBackground_ = nullptr;
+    UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
+    HWND focusWhenInactive_ = nullptr;
+    bool quitRequested_ = false;
+    bool listRedrawSuspended_ = false;
+    ULONGLONG lastPump_ = 0;
+    ULONGLONG lastListRedraw_ = 0;
+};
+
+}  // namespace kelvaro
