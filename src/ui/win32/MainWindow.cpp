@@ -137,7 +137,12 @@ void MainWindow::createControls()
         controls_[static_cast<std::size_t>(definition.control)] = child;
         if (definition.kind == ControlKind::TextField) {
             SendMessageW(child, EM_SETLIMITTEXT, 0, 0);
-            SetWindowSubclass(child, fieldProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
+            // Edit controls tell nobody about double clicks, so the fields are
+            // subclassed. Not with SetWindowSubclass: its bookkeeping makes
+            // every message to the field, WM_GETTEXT included, cost far more.
+            SetWindowLongPtrW(child, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+            editProcedure_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+                child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fieldProcedure)));
         }
     }
 }
@@ -158,11 +163,8 @@ void MainWindow::applyDpi(UINT dpi)
     HFONT previousFont = font_;
     font_ = CreateFontIndirectW(&logicalFont);
 
-    RECT outer{0, 0, twipsToPixels(form1Definition.clientWidth, dpi),
-               twipsToPixels(form1Definition.clientHeight, dpi)};
-    AdjustWindowRectExForDpi(&outer, windowStyle, FALSE, windowExStyle, dpi);
-    SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    resizeClientArea(twipsToPixels(form1Definition.clientWidth, dpi),
+                     twipsToPixels(form1Definition.clientHeight, dpi));
 
     for (const ControlDefinition& definition : form1Definition.controls) {
         HWND child = controlHandle(definition.control);
@@ -173,6 +175,24 @@ void MainWindow::applyDpi(UINT dpi)
     }
     if (previousFont != nullptr) {
         DeleteObject(previousFont);
+    }
+}
+
+// The frame the system actually draws may differ from the one it computes
+// for a DPI, so the client area is measured and the size mended once.
+void MainWindow::resizeClientArea(int width, int height)
+{
+    RECT outer{0, 0, width, height};
+    AdjustWindowRectExForDpi(&outer, windowStyle, FALSE, windowExStyle, dpi_);
+    SIZE size{outer.right - outer.left, outer.bottom - outer.top};
+    SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT client{};
+    GetClientRect(window_, &client);
+    if (client.right != width || client.bottom != height) {
+        size.cx += width - client.right;
+        size.cy += height - client.bottom;
+        SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 
@@ -346,14 +366,12 @@ void MainWindow::onFieldDoubleClick(HWND field)
 }
 
 LRESULT CALLBACK MainWindow::fieldProcedure(HWND field, UINT message, WPARAM wParam,
-                                            LPARAM lParam, UINT_PTR, DWORD_PTR window)
+                                            LPARAM lParam)
 {
-    if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(field, fieldProcedure, 0);
-    }
-    const LRESULT result = DefSubclassProc(field, message, wParam, lParam);
+    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(field, GWLP_USERDATA));
+    const LRESULT result = CallWindowProcW(self->editProcedure_, field, message, wParam, lParam);
     if (message == WM_LBUTTONDBLCLK) {
-        reinterpret_cast<MainWindow*>(window)->onFieldDoubleClick(field);
+        self->onFieldDoubleClick(field);
     }
     return result;
 }

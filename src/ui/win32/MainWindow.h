@@ -58,8 +58,7 @@ public:
 private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam);
-    static LRESULT CALLBACK fieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam,
-                                           UINT_PTR id, DWORD_PTR window);
+    static LRESULT CALLBACK fieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     void onCommand(WPARAM wParam);
@@ -71,6 +70,7 @@ private:
 
     void createControls();
     void applyDpi(UINT dpi);
+    void resizeClientArea(int width, int height);
     bool moveFocusOnTab(const MSG& message);
     void runProcedure(void (Form1::*procedure)());
     void requestQuit();
@@ -88,6 +88,7 @@ private:
     Form1 form_;
     HWND window_ = nullptr;
     std::array<HWND, controlCount> controls_{};
+    WNDPROC editProcedure_ = nullptr;
     HFONT font_ = nullptr;
     HBRUSH listBackground_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
