@@ -21,6 +21,11 @@ const EndRow endRows[] = {
      [](HWND window, HWND) { PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0); }},
 };
 
+void PrintTo(const EndRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 class MainWindowEndTest : public MainWindowFixture, public ::testing::WithParamInterface<EndRow> {
 };
 
