@@ -23,7 +23,10 @@ public:
             Sleep(pauseBetweenAttemptsMs);
         }
     }
-    ~OpenClipboardScope() { CloseClipboard(); }
+    ~OpenClipboardScope()
+    {
+        CloseClipboard();
+    }
     OpenClipboardScope(const OpenClipboardScope&) = delete;
     OpenClipboardScope& operator=(const OpenClipboardScope&) = delete;
 };
@@ -35,7 +38,7 @@ void empty()
     }
 }
 
-}  // namespace
+} // namespace
 
 void emptyClipboard(HWND owner)
 {
@@ -65,4 +68,4 @@ void putClipboardText(HWND owner, const Text& text)
     }
 }
 
-}  // namespace kelvaro
+} // namespace kelvaro

@@ -12,4 +12,4 @@ void emptyClipboard(HWND owner);
 // Replaces what the clipboard holds with text as Unicode plain text.
 void putClipboardText(HWND owner, const Text& text);
 
-}  // namespace kelvaro
+} // namespace kelvaro

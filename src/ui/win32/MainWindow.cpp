@@ -33,16 +33,16 @@ ControlClass classOf(const ControlDefinition& definition)
     const bool centred = definition.alignment == TextAlignment::Centred;
     switch (definition.kind) {
     case ControlKind::ListBox:
-        return {L"LISTBOX",
-                common | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS,
-                WS_EX_CLIENTEDGE};
+        return { L"LISTBOX",
+            common | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS,
+            WS_EX_CLIENTEDGE };
     case ControlKind::PushButton:
-        return {L"BUTTON", common | WS_TABSTOP | BS_PUSHBUTTON | BS_CENTER, 0};
+        return { L"BUTTON", common | WS_TABSTOP | BS_PUSHBUTTON | BS_CENTER, 0 };
     case ControlKind::TextField:
-        return {L"EDIT", common | WS_TABSTOP | ES_AUTOHSCROLL | (centred ? ES_CENTER : ES_LEFT),
-                WS_EX_CLIENTEDGE};
+        return { L"EDIT", common | WS_TABSTOP | ES_AUTOHSCROLL | (centred ? ES_CENTER : ES_LEFT),
+            WS_EX_CLIENTEDGE };
     case ControlKind::Label:
-        return {L"STATIC", common | SS_NOPREFIX | (centred ? SS_CENTER : SS_LEFT), 0};
+        return { L"STATIC", common | SS_NOPREFIX | (centred ? SS_CENTER : SS_LEFT), 0 };
     }
     return {};
 }
@@ -67,29 +67,31 @@ std::vector<const ControlDefinition*> tabOrder()
         }
     }
     std::sort(order.begin(), order.end(),
-              [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
+        [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
     return order;
 }
 
 void registerWindowClass(HINSTANCE instance, WNDPROC procedure)
 {
-    WNDCLASSEXW windowClass{};
+    WNDCLASSEXW windowClass {};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_KELVARO));
-    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_KELVARO),
-                                                        IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
-    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
+    windowClass.hIconSm = static_cast<HICON>(
+        LoadImageW(instance, MAKEINTRESOURCEW(IDI_KELVARO), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     windowClass.lpszClassName = windowClassName;
     RegisterClassExW(&windowClass);
 }
 
-}  // namespace
+} // namespace
 
 MainWindow::MainWindow(HINSTANCE instance, Text programDirectory)
-    : instance_(instance), programDirectory_(std::move(programDirectory)), form_(*this)
+    : instance_(instance)
+    , programDirectory_(std::move(programDirectory))
+    , form_(*this)
 {
 }
 
@@ -108,13 +110,13 @@ MainWindow::~MainWindow()
 
 void MainWindow::open(int showCommand)
 {
-    INITCOMMONCONTROLSEX commonControls{sizeof commonControls, ICC_STANDARD_CLASSES};
+    INITCOMMONCONTROLSEX commonControls { sizeof commonControls, ICC_STANDARD_CLASSES };
     InitCommonControlsEx(&commonControls);
     registerWindowClass(instance_, windowProcedure);
-    const Text caption{form1Definition.caption};
-    window_ = CreateWindowExW(windowExStyle, windowClassName, wide(caption), windowStyle,
-                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
-                              nullptr, instance_, this);
+    const Text caption { form1Definition.caption };
+    window_
+        = CreateWindowExW(windowExStyle, windowClassName, wide(caption), windowStyle, CW_USEDEFAULT,
+            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance_, this);
     createControls();
     applyDpi(GetDpiForWindow(window_));
     form_.Form_Load();
@@ -129,11 +131,10 @@ void MainWindow::createControls()
     // Created front to back: each new child goes behind the ones before it.
     for (const ControlDefinition& definition : form1Definition.controls) {
         const ControlClass kind = classOf(definition);
-        const Text text{definition.startText};
+        const Text text { definition.startText };
         const int id = controlId(definition.control);
         HWND child = CreateWindowExW(kind.exStyle, kind.name, wide(text), kind.style, 0, 0, 0, 0,
-                                     window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                     instance_, nullptr);
+            window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
         controls_[static_cast<std::size_t>(definition.control)] = child;
         if (definition.kind == ControlKind::TextField) {
             SendMessageW(child, EM_SETLIMITTEXT, 0, 0);
@@ -141,8 +142,8 @@ void MainWindow::createControls()
             // subclassed. Not with SetWindowSubclass: its bookkeeping makes
             // every message to the field, WM_GETTEXT included, cost far more.
             SetWindowLongPtrW(child, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-            editProcedure_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-                child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fieldProcedure)));
+            editProcedure_ = reinterpret_cast<WNDPROC>(
+                SetWindowLongPtrW(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fieldProcedure)));
         }
     }
 }
@@ -153,24 +154,24 @@ void MainWindow::applyDpi(UINT dpi)
 {
     dpi_ = dpi;
     const FontDefinition& fontDefinition = form1Definition.font;
-    LOGFONTW logicalFont{};
+    LOGFONTW logicalFont {};
     logicalFont.lfHeight = -static_cast<LONG>(std::lround(fontDefinition.pointSize * dpi / 72));
     logicalFont.lfWeight = fontDefinition.weight;
     logicalFont.lfCharSet = ANSI_CHARSET;
-    const std::size_t faceLength =
-        std::min(fontDefinition.face.size(), std::size_t{LF_FACESIZE - 1});
+    const std::size_t faceLength
+        = std::min(fontDefinition.face.size(), std::size_t { LF_FACESIZE - 1 });
     std::copy_n(fontDefinition.face.data(), faceLength, logicalFont.lfFaceName);
     HFONT previousFont = font_;
     font_ = CreateFontIndirectW(&logicalFont);
 
     resizeClientArea(twipsToPixels(form1Definition.clientWidth, dpi),
-                     twipsToPixels(form1Definition.clientHeight, dpi));
+        twipsToPixels(form1Definition.clientHeight, dpi));
 
     for (const ControlDefinition& definition : form1Definition.controls) {
         HWND child = controlHandle(definition.control);
         SetWindowPos(child, nullptr, twipsToPixels(definition.left, dpi),
-                     twipsToPixels(definition.top, dpi), twipsToPixels(definition.width, dpi),
-                     twipsToPixels(definition.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+            twipsToPixels(definition.top, dpi), twipsToPixels(definition.width, dpi),
+            twipsToPixels(definition.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
     }
     if (previousFont != nullptr) {
@@ -182,17 +183,18 @@ void MainWindow::applyDpi(UINT dpi)
 // for a DPI, so the client area is measured and the size mended once.
 void MainWindow::resizeClientArea(int width, int height)
 {
-    RECT outer{0, 0, width, height};
+    RECT outer { 0, 0, width, height };
     AdjustWindowRectExForDpi(&outer, windowStyle, FALSE, windowExStyle, dpi_);
-    SIZE size{outer.right - outer.left, outer.bottom - outer.top};
-    SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    RECT client{};
+    SIZE size { outer.right - outer.left, outer.bottom - outer.top };
+    SetWindowPos(
+        window_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT client {};
     GetClientRect(window_, &client);
     if (client.right != width || client.bottom != height) {
         size.cx += width - client.right;
         size.cy += height - client.bottom;
-        SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(
+            window_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 
@@ -229,9 +231,8 @@ bool MainWindow::moveFocusOnTab(const MSG& message)
     }
     static const std::vector<const ControlDefinition*> order = tabOrder();
     const auto count = static_cast<std::ptrdiff_t>(order.size());
-    const auto current = std::find_if(order.begin(), order.end(), [&](const auto* definition) {
-        return controlHandle(definition->control) == GetFocus();
-    });
+    const auto current = std::find_if(order.begin(), order.end(),
+        [&](const auto* definition) { return controlHandle(definition->control) == GetFocus(); });
     const std::ptrdiff_t position = current - order.begin();
     const bool backwards = GetKeyState(VK_SHIFT) < 0;
     std::ptrdiff_t following = backwards ? position - 1 : position + 1;
@@ -247,11 +248,12 @@ bool MainWindow::moveFocusOnTab(const MSG& message)
     return true;
 }
 
-LRESULT CALLBACK MainWindow::windowProcedure(HWND window, UINT message, WPARAM wParam,
-                                             LPARAM lParam)
+LRESULT CALLBACK MainWindow::windowProcedure(
+    HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
-        auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        auto* self
+            = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         self->window_ = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
@@ -291,18 +293,22 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 // Enter and Escape come here as IDOK and IDCANCEL from the keyboard
-// navigation; no control has those ids, so they run nothing.
+// navigation, as there is no default or cancel button. Enter presses a
+// focused button, as in a dialog; elsewhere both keys run nothing.
 void MainWindow::onCommand(WPARAM wParam)
 {
     const int id = LOWORD(wParam);
     const int notification = HIWORD(wParam);
-    if (id == controlId(Control::Command1) && notification == BN_CLICKED) {
+    const HWND focus = GetFocus();
+    if (id == IDOK
+        && (focus == controlHandle(Control::Command1)
+            || focus == controlHandle(Control::Command2))) {
+        SendMessageW(focus, BM_CLICK, 0, 0);
+    } else if (id == controlId(Control::Command1) && notification == BN_CLICKED) {
         runProcedure(&Form1::Command1_Click);
-    } else if (id == controlId(Control::Command2)
-               && notification == BN_CLICKED) {
+    } else if (id == controlId(Control::Command2) && notification == BN_CLICKED) {
         runProcedure(&Form1::Command2_Click);
-    } else if (id == controlId(Control::List1)
-               && notification == LBN_SELCHANGE) {
+    } else if (id == controlId(Control::List1) && notification == LBN_SELCHANGE) {
         runProcedure(&Form1::List1_Click);
     }
 }
@@ -313,8 +319,9 @@ LRESULT MainWindow::onControlColour(HDC context, HWND child)
         if (controlHandle(definition.control) != child) {
             continue;
         }
-        SetTextColor(context, definition.textColour ? toColorRef(*definition.textColour)
-                                                    : GetSysColor(COLOR_WINDOWTEXT));
+        SetTextColor(context,
+            definition.textColour ? toColorRef(*definition.textColour)
+                                  : GetSysColor(COLOR_WINDOWTEXT));
         SetBkMode(context, OPAQUE);
         if (definition.kind == ControlKind::ListBox) {
             SetBkColor(context, toColorRef(*definition.background));
@@ -324,14 +331,14 @@ LRESULT MainWindow::onControlColour(HDC context, HWND child)
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }
     return DefWindowProcW(window_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(context),
-                          reinterpret_cast<LPARAM>(child));
+        reinterpret_cast<LPARAM>(child));
 }
 
 void MainWindow::onDpiChanged(WPARAM wParam, const RECT& suggested)
 {
     applyDpi(HIWORD(wParam));
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The focus comes back to the control that had it, as in a dialog.
@@ -344,8 +351,7 @@ void MainWindow::onActivate(WPARAM wParam)
         }
         return;
     }
-    SetFocus(focusWhenInactive_ != nullptr ? focusWhenInactive_
-                                           : controlHandle(Control::Text3));
+    SetFocus(focusWhenInactive_ != nullptr ? focusWhenInactive_ : controlHandle(Control::Text3));
 }
 
 // Closing from the title bar runs no procedure; a running query stops at its
@@ -365,8 +371,7 @@ void MainWindow::onFieldDoubleClick(HWND field)
     }
 }
 
-LRESULT CALLBACK MainWindow::fieldProcedure(HWND field, UINT message, WPARAM wParam,
-                                            LPARAM lParam)
+LRESULT CALLBACK MainWindow::fieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(field, GWLP_USERDATA));
     const LRESULT result = CallWindowProcW(self->editProcedure_, field, message, wParam, lParam);
@@ -395,4 +400,4 @@ HWND MainWindow::controlHandle(Control control) const
     return controls_[static_cast<std::size_t>(control)];
 }
 
-}  // namespace kelvaro
+} // namespace kelvaro

@@ -28,9 +28,15 @@ public:
     // pumpEvents do with each message they take from the queue.
     void processMessage(MSG& message);
 
-    HWND handle() const { return window_; }
+    HWND handle() const
+    {
+        return window_;
+    }
     HWND controlHandle(Control control) const;
-    bool ending() const { return quitRequested_; }
+    bool ending() const
+    {
+        return quitRequested_;
+    }
 
     Text fieldText(Control field) override;
     void setFieldText(Control field, const Text& text) override;
@@ -56,8 +62,8 @@ public:
     void clearProblem() override;
 
 private:
-    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam);
+    static LRESULT CALLBACK windowProcedure(
+        HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK fieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -87,7 +93,7 @@ private:
     Text programDirectory_;
     Form1 form_;
     HWND window_ = nullptr;
-    std::array<HWND, controlCount> controls_{};
+    std::array<HWND, controlCount> controls_ {};
     WNDPROC editProcedure_ = nullptr;
     HFONT font_ = nullptr;
     HBRUSH listBackground_ = nullptr;
@@ -99,4 +105,4 @@ private:
     ULONGLONG lastListRedraw_ = 0;
 };
 
-}  // namespace kelvaro
+} // namespace kelvaro

@@ -37,12 +37,13 @@ void setWindowText(HWND window, const Text& text)
     }
 }
 
-}  // namespace
+} // namespace
 
 HWND MainWindow::control(Control control, ControlKind kind) const
 {
     if (definitionOf(control).kind != kind) {
-        throw RuntimeError(Text{definitionOf(control).name} + u" is not the kind of control asked for");
+        throw RuntimeError(
+            Text { definitionOf(control).name } + u" is not the kind of control asked for");
     }
     return controlHandle(control);
 }
@@ -74,7 +75,8 @@ void MainWindow::appendListItem(Control list, Text text)
 {
     HWND listBox = control(list, ControlKind::ListBox);
     suspendListRedraw();
-    const LRESULT added = SendMessageW(listBox, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide(text)));
+    const LRESULT added
+        = SendMessageW(listBox, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide(text)));
     if (added == LB_ERR || added == LB_ERRSPACE) {
         throw RuntimeError(u"The list has no room for another entry");
     }
@@ -82,13 +84,14 @@ void MainWindow::appendListItem(Control list, Text text)
 
 std::int32_t MainWindow::listCount(Control list)
 {
-    return static_cast<std::int32_t>(SendMessageW(control(list, ControlKind::ListBox), LB_GETCOUNT, 0, 0));
+    return static_cast<std::int32_t>(
+        SendMessageW(control(list, ControlKind::ListBox), LB_GETCOUNT, 0, 0));
 }
 
 std::int32_t MainWindow::isListItemSelected(Control list, std::int32_t index)
 {
-    const LRESULT selected =
-        SendMessageW(control(list, ControlKind::ListBox), LB_GETSEL, static_cast<WPARAM>(index), 0);
+    const LRESULT selected = SendMessageW(
+        control(list, ControlKind::ListBox), LB_GETSEL, static_cast<WPARAM>(index), 0);
     if (selected == LB_ERR) {
         throw RuntimeError(u"No list entry at that index");
     }
@@ -103,8 +106,8 @@ Text MainWindow::listItemText(Control list, std::int32_t index)
         throw RuntimeError(u"No list entry at that index");
     }
     Text text(static_cast<std::size_t>(length), u'\0');
-    const LRESULT copied = SendMessageW(listBox, LB_GETTEXT, static_cast<WPARAM>(index),
-                                        reinterpret_cast<LPARAM>(wide(text)));
+    const LRESULT copied = SendMessageW(
+        listBox, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(wide(text)));
     text.resize(static_cast<std::size_t>(copied == LB_ERR ? 0 : copied));
     return text;
 }
@@ -145,7 +148,7 @@ void MainWindow::setWindowLeft(float left)
 {
     const RECT outer = outerRectangle();
     if (!SetWindowPos(window_, nullptr, toPixels(left), outer.top, 0, 0,
-                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)) {
+            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)) {
         throw systemError(u"Cannot move the window");
     }
 }
@@ -154,7 +157,7 @@ void MainWindow::setWindowTop(float top)
 {
     const RECT outer = outerRectangle();
     if (!SetWindowPos(window_, nullptr, outer.left, toPixels(top), 0, 0,
-                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)) {
+            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)) {
         throw systemError(u"Cannot move the window");
     }
 }
@@ -203,7 +206,7 @@ void MainWindow::showProblem(const Text& text)
 
 void MainWindow::clearProblem()
 {
-    setWindowText(controlHandle(Control::Label5), Text{definitionOf(Control::Label5).startText});
+    setWindowText(controlHandle(Control::Label5), Text { definitionOf(Control::Label5).startText });
 }
 
 void MainWindow::suspendListRedraw()
@@ -221,14 +224,15 @@ void MainWindow::resumeListRedraw()
     }
     HWND listBox = controlHandle(Control::List1);
     SendMessageW(listBox, WM_SETREDRAW, TRUE, 0);
-    RedrawWindow(listBox, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    RedrawWindow(
+        listBox, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
     listRedrawSuspended_ = false;
     lastListRedraw_ = GetTickCount64();
 }
 
 RECT MainWindow::outerRectangle() const
 {
-    RECT outer{};
+    RECT outer {};
     if (!GetWindowRect(window_, &outer)) {
         throw systemError(u"Cannot read the window's size");
     }
@@ -245,4 +249,4 @@ int MainWindow::toPixels(float twips) const
     return static_cast<int>(std::lround(twips * static_cast<float>(dpi_) / twipsPerInch));
 }
 
-}  // namespace kelvaro
+} // namespace kelvaro

@@ -27,7 +27,7 @@ Text modulePath()
     }
 }
 
-}  // namespace
+} // namespace
 
 Text moduleDirectory()
 {
@@ -37,4 +37,4 @@ Text moduleDirectory()
     return path;
 }
 
-}  // namespace kelvaro
+} // namespace kelvaro

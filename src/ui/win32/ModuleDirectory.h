@@ -7,4 +7,4 @@ namespace kelvaro {
 // The directory of the running program's file, without a trailing separator.
 Text moduleDirectory();
 
-}  // namespace kelvaro
+} // namespace kelvaro

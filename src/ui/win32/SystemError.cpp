@@ -15,11 +15,12 @@ RuntimeError systemError(std::u16string_view what)
     const DWORD length = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, code, 0, reinterpret_cast<wchar_t*>(&reason), 0, nullptr);
-    Text message{what};
+    Text message { what };
     message += u": ";
     if (length > 0) {
         Text text = fromWide(reason, length);
-        while (!text.empty() && (text.back() == u'\n' || text.back() == u'\r' || text.back() == u'.')) {
+        while (!text.empty()
+            && (text.back() == u'\n' || text.back() == u'\r' || text.back() == u'.')) {
             text.pop_back();
         }
         message += text;
@@ -33,4 +34,4 @@ RuntimeError systemError(std::u16string_view what)
     return RuntimeError(std::move(message));
 }
 
-}  // namespace kelvaro
+} // namespace kelvaro

@@ -9,4 +9,4 @@ namespace kelvaro {
 // "what: " followed by the system's wording of the thread's last error.
 RuntimeError systemError(std::u16string_view what);
 
-}  // namespace kelvaro
+} // namespace kelvaro

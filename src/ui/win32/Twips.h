@@ -16,4 +16,4 @@ inline float pixelsToTwips(int pixels, UINT dpi)
     return static_cast<float>(pixels) * twipsPerInch / static_cast<float>(dpi);
 }
 
-}  // namespace kelvaro
+} // namespace kelvaro

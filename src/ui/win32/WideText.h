@@ -20,4 +20,4 @@ inline Text fromWide(const wchar_t* text, std::size_t length)
     return Text(reinterpret_cast<const char16_t*>(text), length);
 }
 
-}  // namespace kelvaro
+} // namespace kelvaro

@@ -16,9 +16,9 @@ struct EndRow {
 };
 
 const EndRow endRows[] = {
-    {"EndProgram", [](HWND, HWND endButton) { PostMessageW(endButton, BM_CLICK, 0, 0); }},
-    {"TitleBarClose",
-     [](HWND window, HWND) { PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+    { "EndProgram", [](HWND, HWND endButton) { PostMessageW(endButton, BM_CLICK, 0, 0); } },
+    { "TitleBarClose",
+        [](HWND window, HWND) { PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0); } },
 };
 
 void PrintTo(const EndRow& row, std::ostream* out)
@@ -26,8 +26,8 @@ void PrintTo(const EndRow& row, std::ostream* out)
     *out << row.name;
 }
 
-class MainWindowEndTest : public MainWindowFixture, public ::testing::WithParamInterface<EndRow> {
-};
+class MainWindowEndTest : public MainWindowFixture,
+                          public ::testing::WithParamInterface<EndRow> { };
 
 TEST_P(MainWindowEndTest, EndsTheRunningSearchAndTheLoopWithExitCodeZero)
 {
@@ -69,7 +69,7 @@ TEST_P(MainWindowEndTest, EndsTheRunningSearchAndTheLoopWithExitCodeZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, MainWindowEndTest, ::testing::ValuesIn(endRows),
-                         [](const auto& row) { return std::string(row.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
-}  // namespace
-}  // namespace kelvaro
+} // namespace
+} // namespace kelvaro

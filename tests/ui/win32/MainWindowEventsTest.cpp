@@ -28,8 +28,8 @@ void setShiftKey(bool down)
 
 TEST_F(MainWindowEventsTest, TabMovesTheFocusInTabOrderAndShiftTabBack)
 {
-    const Control forwards[] = {Control::Text4, Control::Command1, Control::Command2,
-                                Control::List1, Control::Text3};
+    const Control forwards[]
+        = { Control::Text4, Control::Command1, Control::Command2, Control::List1, Control::Text3 };
     for (Control next : forwards) {
         pressKey(GetFocus(), VK_TAB);
         EXPECT_TRUE(processUntil([&] { return GetFocus() == handleOf(next); }))
@@ -45,7 +45,7 @@ TEST_F(MainWindowEventsTest, TabMovesTheFocusInTabOrderAndShiftTabBack)
 TEST_F(MainWindowEventsTest, EnterAndEscapeInAFieldPressNoButtonAndRunNothing)
 {
     typeInto(Control::Text3, u"eddf");
-    for (int key : {VK_RETURN, VK_ESCAPE}) {
+    for (int key : { VK_RETURN, VK_ESCAPE }) {
         pressKey(handleOf(Control::Text3), static_cast<WPARAM>(key));
     }
     processPending();
@@ -53,6 +53,15 @@ TEST_F(MainWindowEventsTest, EnterAndEscapeInAFieldPressNoButtonAndRunNothing)
     EXPECT_EQ(textOf(Control::Label3), u"");
     EXPECT_FALSE(window_->ending());
     EXPECT_EQ(GetFocus(), handleOf(Control::Text3));
+}
+
+TEST_F(MainWindowEventsTest, EnterOnAFocusedButtonPressesIt)
+{
+    typeInto(Control::Text3, u"eddf");
+    typeInto(Control::Text4, u"eddm");
+    SetFocus(handleOf(Control::Command1));
+    pressKey(handleOf(Control::Command1), VK_RETURN);
+    EXPECT_TRUE(processUntil([&] { return listCount() == 3; }));
 }
 
 TEST_F(MainWindowEventsTest, GetTheRouteListsTheMatchingRoutesInFileOrder)
@@ -73,7 +82,7 @@ TEST_F(MainWindowEventsTest, SelectingAnEntryByMouseOrKeyboardPutsItsRouteOnTheC
     EXPECT_EQ(clipboardText(), u"before") << "filling the list selects nothing";
 
     HWND list = handleOf(Control::List1);
-    RECT item{};
+    RECT item {};
     SendMessageW(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item));
     const LPARAM point = MAKELPARAM(item.left + 5, (item.top + item.bottom) / 2);
     PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, point);
@@ -91,8 +100,8 @@ TEST_F(MainWindowEventsTest, ADoubleClickEmptiesThatFieldAlone)
         Control other;
         Text otherText;
     };
-    const Row rows[] = {{Control::Text3, Control::Text4, u"EDDM"},
-                        {Control::Text4, Control::Text3, u"EDDF"}};
+    const Row rows[] = { { Control::Text3, Control::Text4, u"EDDM" },
+        { Control::Text4, Control::Text3, u"EDDF" } };
     for (const Row& row : rows) {
         query(u"EDDF", u"EDDM", 3);
         PostMessageW(handleOf(row.clicked), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
@@ -146,5 +155,5 @@ TEST_F(MainWindowEventsTest, TheListTakesAHundredThousandEntries)
     EXPECT_EQ(listEntry(99999), u"340,IFR / ROUTE 99999");
 }
 
-}  // namespace
-}  // namespace kelvaro
+} // namespace
+} // namespace kelvaro

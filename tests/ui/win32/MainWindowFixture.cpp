@@ -12,7 +12,7 @@ void MainWindowFixture::SetUp()
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     directory_ = std::filesystem::temp_directory_path()
         / (L"J\u00fcrgen-" + std::to_wstring(GetCurrentProcessId()) + L"-"
-           + std::filesystem::path(test->name()).wstring());
+            + std::filesystem::path(test->name()).wstring());
     std::filesystem::create_directories(directory_);
     writeRoutes(sampleRoutes);
     window_ = std::make_unique<MainWindow>(GetModuleHandleW(nullptr), directory_.u16string());
@@ -45,8 +45,8 @@ void MainWindowFixture::typeInto(Control field, const Text& text)
     SetWindowTextW(handleOf(field), wide(text));
 }
 
-bool MainWindowFixture::processUntil(const std::function<bool()>& condition,
-                                     std::chrono::milliseconds timeout)
+bool MainWindowFixture::processUntil(
+    const std::function<bool()>& condition, std::chrono::milliseconds timeout)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (true) {
@@ -114,8 +114,8 @@ Text clipboardText()
 
 void putOnClipboard(const Text& text)
 {
-    HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                 nullptr, nullptr);
+    HWND owner = CreateWindowExW(
+        0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
     const std::size_t bytes = (text.size() + 1) * sizeof(char16_t);
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
     std::memcpy(GlobalLock(memory), text.c_str(), bytes);
@@ -127,4 +127,4 @@ void putOnClipboard(const Text& text)
     DestroyWindow(owner);
 }
 
-}  // namespace kelvaro
+} // namespace kelvaro

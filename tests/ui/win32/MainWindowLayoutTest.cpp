@@ -9,7 +9,7 @@ using MainWindowLayoutTest = MainWindowFixture;
 
 RECT clientRectangleOf(HWND control)
 {
-    RECT rectangle{};
+    RECT rectangle {};
     GetWindowRect(control, &rectangle);
     MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rectangle), 2);
     return rectangle;
@@ -27,11 +27,16 @@ TEST_F(MainWindowLayoutTest, PlacesEveryControlAtItsPixelRectangleAt96Dpi)
 {
     ASSERT_EQ(GetDpiForWindow(window_->handle()), 96u);
     const PixelRectangle expected[] = {
-        {Control::List1, 7, 28, 785, 180},    {Control::Command2, 301, 224, 113, 22},
-        {Control::Command1, 175, 224, 120, 22}, {Control::Text4, 91, 224, 78, 22},
-        {Control::Text3, 7, 224, 78, 22},     {Control::Label5, 420, 224, 365, 36},
-        {Control::Label3, 12, 7, 113, 15},    {Control::Label2, 91, 210, 71, 15},
-        {Control::Label1, 7, 210, 78, 15},    {Control::Label4, 7, 7, 785, 22},
+        { Control::List1, 7, 28, 785, 180 },
+        { Control::Command2, 301, 224, 113, 22 },
+        { Control::Command1, 175, 224, 120, 22 },
+        { Control::Text4, 91, 224, 78, 22 },
+        { Control::Text3, 7, 224, 78, 22 },
+        { Control::Label5, 420, 224, 365, 36 },
+        { Control::Label3, 12, 7, 113, 15 },
+        { Control::Label2, 91, 210, 71, 15 },
+        { Control::Label1, 7, 210, 78, 15 },
+        { Control::Label4, 7, 7, 785, 22 },
     };
     for (const PixelRectangle& row : expected) {
         const RECT actual = clientRectangleOf(handleOf(row.control));
@@ -41,7 +46,7 @@ TEST_F(MainWindowLayoutTest, PlacesEveryControlAtItsPixelRectangleAt96Dpi)
         EXPECT_EQ(actual.right - actual.left, row.width);
         EXPECT_EQ(actual.bottom - actual.top, row.height);
     }
-    RECT client{};
+    RECT client {};
     GetClientRect(window_->handle(), &client);
     EXPECT_EQ(client.right, 800);
     EXPECT_EQ(client.bottom, 257);
@@ -49,19 +54,19 @@ TEST_F(MainWindowLayoutTest, PlacesEveryControlAtItsPixelRectangleAt96Dpi)
 
 TEST_F(MainWindowLayoutTest, StartsWithTheCaptionsEmptyFieldsAnEmptyListAndTheFocusInText3)
 {
-    EXPECT_EQ(textOf(window_->handle()), Text{form1Definition.caption});
+    EXPECT_EQ(textOf(window_->handle()), Text { form1Definition.caption });
     EXPECT_EQ(textOf(window_->handle()).substr(0, 28), u"Kelvaro V1.0                ");
     const std::pair<Control, Text> captions[] = {
-        {Control::Command1, u"Get the route"},
-        {Control::Command2, u"End Program"},
-        {Control::Label1, u"ICAO from"},
-        {Control::Label2, u"ICAO to"},
-        {Control::Label4, u"ROUTEN"},
-        {Control::Label5,
-         u"Simply select one route from the listbox above, and all data is in your clipboard."},
-        {Control::Label3, u""},
-        {Control::Text3, u""},
-        {Control::Text4, u""},
+        { Control::Command1, u"Get the route" },
+        { Control::Command2, u"End Program" },
+        { Control::Label1, u"ICAO from" },
+        { Control::Label2, u"ICAO to" },
+        { Control::Label4, u"ROUTEN" },
+        { Control::Label5,
+            u"Simply select one route from the listbox above, and all data is in your clipboard." },
+        { Control::Label3, u"" },
+        { Control::Text3, u"" },
+        { Control::Text4, u"" },
     };
     for (const auto& [control, caption] : captions) {
         EXPECT_EQ(textOf(control), caption) << static_cast<int>(control);
@@ -92,27 +97,26 @@ TEST_F(MainWindowLayoutTest, GivesEachControlTheStylesOfItsKind)
     const DWORD list = style(Control::List1);
     EXPECT_TRUE(list & LBS_NOTIFY);
     EXPECT_FALSE(list & (LBS_SORT | LBS_MULTIPLESEL | LBS_EXTENDEDSEL | LBS_MULTICOLUMN));
-    for (Control field : {Control::Text3, Control::Text4}) {
+    for (Control field : { Control::Text3, Control::Text4 }) {
         const DWORD fieldStyle = style(field);
         EXPECT_EQ(fieldStyle & (ES_CENTER | ES_RIGHT), static_cast<DWORD>(ES_CENTER));
         EXPECT_TRUE(fieldStyle & ES_AUTOHSCROLL) << "no limit by the field's width";
         EXPECT_FALSE(fieldStyle & (ES_MULTILINE | ES_PASSWORD | ES_READONLY | ES_NUMBER));
         EXPECT_GE(static_cast<unsigned>(SendMessageW(handleOf(field), EM_GETLIMITTEXT, 0, 0)),
-                  0x7FFFFFFEu);
+            0x7FFFFFFEu);
     }
-    for (Control label : {Control::Label1, Control::Label2, Control::Label3, Control::Label4,
-                          Control::Label5}) {
+    for (Control label :
+        { Control::Label1, Control::Label2, Control::Label3, Control::Label4, Control::Label5 }) {
         EXPECT_FALSE(style(label) & WS_TABSTOP);
         EXPECT_EQ(style(label) & SS_TYPEMASK,
-                  static_cast<DWORD>(definitionOf(label).alignment == TextAlignment::Centred
-                                         ? SS_CENTER
-                                         : SS_LEFT));
+            static_cast<DWORD>(
+                definitionOf(label).alignment == TextAlignment::Centred ? SS_CENTER : SS_LEFT));
     }
 }
 
 TEST_F(MainWindowLayoutTest, HasNoDefaultButton)
 {
-    for (Control button : {Control::Command1, Control::Command2}) {
+    for (Control button : { Control::Command1, Control::Command2 }) {
         const auto style = static_cast<DWORD>(GetWindowLongPtrW(handleOf(button), GWL_STYLE));
         EXPECT_EQ(style & BS_TYPEMASK, static_cast<DWORD>(BS_PUSHBUTTON));
     }
@@ -123,7 +127,7 @@ TEST_F(MainWindowLayoutTest, HasNoDefaultButton)
 TEST_F(MainWindowLayoutTest, UsesArialBoldAtTheWindowsDpi)
 {
     auto* font = reinterpret_cast<HFONT>(SendMessageW(handleOf(Control::List1), WM_GETFONT, 0, 0));
-    LOGFONTW logical{};
+    LOGFONTW logical {};
     ASSERT_EQ(GetObjectW(font, sizeof logical, &logical), static_cast<int>(sizeof logical));
     EXPECT_EQ(logical.lfHeight, -13);
     EXPECT_EQ(logical.lfWeight, 700);
@@ -132,17 +136,17 @@ TEST_F(MainWindowLayoutTest, UsesArialBoldAtTheWindowsDpi)
     EXPECT_STREQ(logical.lfFaceName, L"Arial");
     for (const ControlDefinition& definition : form1Definition.controls) {
         EXPECT_EQ(SendMessageW(handleOf(definition.control), WM_GETFONT, 0, 0),
-                  reinterpret_cast<LRESULT>(font));
+            reinterpret_cast<LRESULT>(font));
     }
 }
 
 TEST_F(MainWindowLayoutTest, FormLoadCentresTheOuterRectangleOnTheScreen)
 {
-    RECT outer{};
+    RECT outer {};
     GetWindowRect(window_->handle(), &outer);
     const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
     const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
-    RECT client{};
+    RECT client {};
     GetClientRect(window_->handle(), &client);
     EXPECT_GT(outer.bottom - outer.top, client.bottom) << "the outer size includes the caption";
     EXPECT_NEAR(outer.left, (screenWidth - (outer.right - outer.left)) / 2.0, 1.0);
@@ -151,12 +155,12 @@ TEST_F(MainWindowLayoutTest, FormLoadCentresTheOuterRectangleOnTheScreen)
 
 TEST_F(MainWindowLayoutTest, RescalesWindowControlsAndFontWhenTheDpiChanges)
 {
-    RECT outer{};
+    RECT outer {};
     GetWindowRect(window_->handle(), &outer);
-    RECT suggested{outer.left, outer.top, outer.left + 1, outer.top + 1};
+    RECT suggested { outer.left, outer.top, outer.left + 1, outer.top + 1 };
     SendMessageW(window_->handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
-                 reinterpret_cast<LPARAM>(&suggested));
-    RECT client{};
+        reinterpret_cast<LPARAM>(&suggested));
+    RECT client {};
     GetClientRect(window_->handle(), &client);
     EXPECT_EQ(client.right, 1200);
     EXPECT_EQ(client.bottom, 386);
@@ -166,10 +170,10 @@ TEST_F(MainWindowLayoutTest, RescalesWindowControlsAndFontWhenTheDpiChanges)
     EXPECT_EQ(list.right - list.left, 1178);
     EXPECT_EQ(list.bottom - list.top, 270);
     auto* font = reinterpret_cast<HFONT>(SendMessageW(handleOf(Control::Text3), WM_GETFONT, 0, 0));
-    LOGFONTW logical{};
+    LOGFONTW logical {};
     GetObjectW(font, sizeof logical, &logical);
     EXPECT_EQ(logical.lfHeight, -20);
 }
 
-}  // namespace
-}  // namespace kelvaro
+} // namespace
+} // namespace kelvaro
