@@ -38,6 +38,15 @@ std::string utf8(const Text& text)
     return toUtf8(text);
 }
 
+std::vector<std::string> utf8(const std::vector<Text>& texts)
+{
+    std::vector<std::string> converted;
+    for (const Text& text : texts) {
+        converted.push_back(utf8(text));
+    }
+    return converted;
+}
+
 ScriptedRuntime::ScriptedRuntime() : label5_(definitionOf(Control::Label5).startText) {}
 
 ScriptedRuntime::ScriptedRuntime(std::string_view routeFileBytes) : ScriptedRuntime()

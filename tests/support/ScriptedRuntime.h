@@ -106,5 +106,6 @@ Form1::Clock frozenClock();
 Form1::Clock steppingClock(std::chrono::milliseconds step);
 
 std::string utf8(const Text& text);
+std::vector<std::string> utf8(const std::vector<Text>& texts);
 
 }  // namespace kelvaro::testing
