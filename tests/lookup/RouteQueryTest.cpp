@@ -19,6 +19,7 @@ namespace {
 using testing::routeEntry;
 using testing::routeLine;
 using testing::ScriptedRuntime;
+using testing::utf8;
 
 struct QueryCase {
     const char* name;
@@ -123,6 +124,59 @@ TEST(RouteQueryTest, SearchReadsTheDestinationOncePerLineThatPassesTheOriginTest
     const std::vector<std::string>& calls = runtime.calls();
     const auto searchStart = std::find(calls.begin(), calls.end(), "programDirectory()");
     EXPECT_EQ(std::count(searchStart, calls.end(), "fieldText(Text4)"), 2);
+}
+
+struct FailingCase {
+    const char* name;
+    const char* service;
+    int call;
+};
+
+class FailingServiceInTheQueryTest : public ::testing::TestWithParam<FailingCase> {};
+
+TEST_P(FailingServiceInTheQueryTest, EndsTheQueryThereAndShowsTheProblem)
+{
+    ScriptedRuntime runtime(routeLine("EDDF", "EDDM", "R"));
+    Form1 form(runtime, testing::frozenClock());
+    runtime.type(Control::Text3, u"eddf");
+    runtime.type(Control::Text4, u"eddm");
+    runtime.failOn(GetParam().service, GetParam().call);
+
+    form.Command1_Click();
+
+    const std::vector<std::string>& calls = runtime.calls();
+    ASSERT_GE(calls.size(), 2U);
+    EXPECT_TRUE(calls[calls.size() - 2].starts_with(GetParam().service)) << calls[calls.size() - 2];
+    EXPECT_EQ(runtime.label5(), fromUtf8(GetParam().service) + u" failed");
+    EXPECT_TRUE(runtime.entries().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Services, FailingServiceInTheQueryTest,
+    ::testing::Values(FailingCase{"ClearProblem", "clearProblem", 1},
+        FailingCase{"ClearList", "clearList", 1},
+        FailingCase{"ReadingTheOrigin", "fieldText", 1},
+        FailingCase{"UpperCasingTheDestination", "upperCase", 2},
+        FailingCase{"WritingTheDestinationBack", "setFieldText", 2},
+        FailingCase{"ReadingAFieldForTheHeader", "fieldText", 3},
+        FailingCase{"SettingTheHeader", "setLabelCaption", 1},
+        FailingCase{"ProgramDirectory", "programDirectory", 1}),
+    testing::CaseName{});
+
+TEST(FailingServiceInTheSearchTest, FailedAppendLosesOnlyThatEntry)
+{
+    ScriptedRuntime runtime(routeLine("EDDF", "EDDM", "R1") + routeLine("EDDF", "EDDM", "R2")
+        + routeLine("EDDF", "EDDM", "R3"));
+    Form1 form(runtime, testing::frozenClock());
+    runtime.type(Control::Text3, u"EDDF");
+    runtime.type(Control::Text4, u"EDDM");
+    runtime.failOn("appendListItem", 2);
+
+    form.Command1_Click();
+
+    const std::vector<std::string> expected{routeEntry("R1"), routeEntry("R3")};
+    EXPECT_EQ(testing::utf8(runtime.entries()), expected);
+    EXPECT_EQ(runtime.pumpCount(), 2 + 3);
+    EXPECT_NE(runtime.label5().find(u"appendListItem failed"), Text::npos) << utf8(runtime.label5());
 }
 
 Text cannotRead(const testing::RouteFileFixture& directory, int error)
