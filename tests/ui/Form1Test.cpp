@@ -156,5 +156,37 @@ INSTANTIATE_TEST_SUITE_P(Ways, EndingTest,
     ::testing::Values(EndingCase{"EndProgram", true}, EndingCase{"WindowClosing", false}),
     testing::CaseName{});
 
+TEST(UnshowableProblemTest, NoRuntimeErrorLeavesAProcedure)
+{
+    ScriptedRuntime runtime;
+    Form1 form(runtime, testing::frozenClock());
+    runtime.setEntries({u"250,350 / ROUTE"});
+    runtime.select(0);
+    runtime.failAlways("showProblem");
+    runtime.failAlways("setFieldText");
+    runtime.failAlways("setWindowLeft");
+    runtime.failAlways("setClipboardText");
+
+    EXPECT_NO_THROW(form.Form_Load());
+    EXPECT_NO_THROW(form.Text3_DblClick());
+    EXPECT_NO_THROW(form.List1_Click());
+    EXPECT_NO_THROW(form.Command1_Click());
+}
+
+TEST(UnshowableProblemTest, GetTheRouteStillWorksAfterward)
+{
+    ScriptedRuntime runtime("XEDDF,EDDM , 250   350,,  R\r\n");
+    Form1 form(runtime, testing::frozenClock());
+    runtime.type(Control::Text3, u"EDDF");
+    runtime.type(Control::Text4, u"EDDM");
+    runtime.failOn("showProblem", 1);
+    runtime.failOn("clearList", 1);
+
+    form.Command1_Click();
+    form.Command1_Click();
+
+    EXPECT_EQ(runtime.entries(), std::vector<Text>{u"250,350 / R"});
+}
+
 }  // namespace
 }  // namespace kelvaro
