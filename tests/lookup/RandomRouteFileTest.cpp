@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -119,7 +120,9 @@ TEST(RandomRouteFileTest, QueryAndCopyOverRandomFilesFindWhatTheLinesHold)
         RandomBytes random(seed);
         const std::string origin = random.below(8) == 0 ? "" : random.code();
         const std::string destination = random.below(4) == 0 ? "" : random.code();
-        testing::ScriptedRuntime runtime(random.file(fileSize(seed, random), {origin, destination}));
+        const std::size_t size = fileSize(seed, random);
+        testing::ScriptedRuntime runtime(
+            seed % 3 == 0 ? random.raw(size) : random.file(size, {origin, destination}));
         Form1 form(runtime, testing::frozenClock());
         runtime.type(Control::Text3, fromUtf8(origin));
         runtime.type(Control::Text4, fromUtf8(destination));
@@ -142,6 +145,40 @@ TEST(RandomRouteFileTest, QueryAndCopyOverRandomFilesFindWhatTheLinesHold)
         form.List1_Click();
         const Text& entry = runtime.entries()[static_cast<std::size_t>(index)];
         EXPECT_EQ(runtime.clipboard(), entry.size() > 10 ? entry.substr(10) : Text{});
+    }
+}
+
+TEST(RandomRouteFileTest, QueryEndsWhateverTheUserDoesAtItsPumps)
+{
+    const Text hint(definitionOf(Control::Label5).startText);
+    for (unsigned seed = 1; seed <= seeds; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        RandomBytes random(seed);
+        const std::vector<std::string> codes{random.code(), random.code()};
+        testing::ScriptedRuntime runtime(random.file(random.below(3000), codes));
+        Form1 form(runtime, testing::frozenClock());
+        runtime.type(Control::Text3, fromUtf8(codes[0]));
+        const std::vector<std::function<void()>> actions{
+            [&] { runtime.type(Control::Text3, fromUtf8(codes[random.below(2)].substr(1))); },
+            [&] { runtime.type(Control::Text4, fromUtf8(random.code())); },
+            [&] { form.Text3_DblClick(); },
+            [&] { form.Text4_DblClick(); },
+            [&] {
+                runtime.select(static_cast<std::int32_t>(random.below(4)) - 1);
+                form.List1_Click();
+            },
+            [&] { form.Command1_Click(); },
+        };
+        for (std::size_t i = random.below(12); i > 0; --i) {
+            const auto pump = static_cast<int>(1 + random.below(40));
+            runtime.atPump(pump, random.below(50) == 0 ? [&] { form.Command2_Click(); }
+                                                       : actions[random.below(actions.size())]);
+        }
+
+        form.Command1_Click();
+
+        EXPECT_FALSE(runtime.routeFile().isOpen());
+        EXPECT_EQ(runtime.label5(), hint) << utf8(runtime.label5());
     }
 }
 

@@ -20,6 +20,15 @@ std::size_t RandomBytes::below(std::size_t bound)
     return std::uniform_int_distribution<std::size_t>(0, bound - 1)(engine_);
 }
 
+std::string RandomBytes::raw(std::size_t size)
+{
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) {
+        byte = static_cast<char>(below(256));
+    }
+    return bytes;
+}
+
 std::string_view RandomBytes::token()
 {
     return tokens[below(tokens.size())];

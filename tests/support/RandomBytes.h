@@ -22,6 +22,9 @@ public:
     // until the file holds at least size bytes.
     std::string file(std::size_t size, const std::vector<std::string>& codes);
 
+    // Bytes of any value, evenly.
+    std::string raw(std::size_t size);
+
     std::size_t below(std::size_t bound);
 
 private:
