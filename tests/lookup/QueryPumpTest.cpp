@@ -21,7 +21,8 @@ using Action = std::function<void(ScriptedRuntime&, Form1&)>;
 // Typed eddf and eddm, the search pumps after the lines of r1, r3, r4, r6
 // and r8 (pumps 3 to 7) and finds r1 and r6.
 const std::string eightRoutes = routeLine("EDDF", "EDDM", "r1") + routeLine("LFPG", "EDDM", "r2")
-    + routeLine("EDDF", "EDDK", "r3") + routeLine("EDDF", "", "r4") + routeLine("LFPG", "EDDM", "r5")
+    + routeLine("EDDF", "EDDK", "r3") + routeLine("EDDF", "", "r4")
+    + routeLine("LFPG", "EDDM", "r5")
     + routeLine("EDDF", "EDDM", "r6") + routeLine("lfpg", "EDDM", "r7")
     + routeLine("EDDF", "eddm", "r8");
 
@@ -166,13 +167,6 @@ INSTANTIATE_TEST_SUITE_P(Ends, EndAtPumpTest,
         EndCase{"EndProgramAfterTheSecondMatch", 6, endProgram, entries({"r1", "r6"})},
         EndCase{"WindowClosingDuringTheSearch", 3, closeWindow, entries({"r1"})}),
     testing::CaseName{});
-
-TEST_F(PumpTest, EndProgramAsksTheRuntimeToEnd)
-{
-    atPump(3, endProgram);
-    form.Command1_Click();
-    EXPECT_TRUE(runtime.programEnded());
-}
 
 struct AnotherQueryCase {
     const char* name;

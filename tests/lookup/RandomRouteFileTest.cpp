@@ -130,7 +130,8 @@ TEST(RandomRouteFileTest, QueryAndCopyOverRandomFilesFindWhatTheLinesHold)
         form.Command1_Click();
 
         const std::vector<Text> lines = allLines(runtime.routeFile());
-        ASSERT_EQ(runtime.entries(), expectedEntries(lines, fromUtf8(origin), fromUtf8(destination)));
+        ASSERT_EQ(
+            runtime.entries(), expectedEntries(lines, fromUtf8(origin), fromUtf8(destination)));
         std::ptrdiff_t passing = 0;
         for (const Text& line : lines) {
             passing += passesOriginTest(line, fromUtf8(origin)) ? 1 : 0;

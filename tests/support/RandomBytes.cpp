@@ -9,8 +9,8 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr std::array<std::string_view, 22> tokens{",", ",", ",", "\"", "\r", "\n", "\r\n", " ",
-    "\t", "E", "D", "F", "M", "\0"sv, "\xEF\xBB\xBF", "\xC3\xA9", "\xC3", "\xA9", "\x80", "\xE9", "\xFF",
-    "\xF0\x9F\x98\x80"};
+    "\t", "E", "D", "F", "M", "\0"sv, "\xEF\xBB\xBF", "\xC3\xA9", "\xC3", "\xA9", "\x80", "\xE9",
+    "\xFF", "\xF0\x9F\x98\x80"};
 constexpr std::string_view letters = "EDFM";
 
 }  // namespace

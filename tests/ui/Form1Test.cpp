@@ -39,14 +39,16 @@ TEST_P(FormLoadTest, CentresTheOuterWindowOnTheScreenLeftThenTop)
     EXPECT_FLOAT_EQ(*runtime.windowTop(), c.top);
     const std::vector<std::string>& calls = runtime.calls();
     ASSERT_EQ(calls.size(), 6U);
-    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 4),
-        (std::vector<std::string>{"screenWidth()", "screenHeight()", "windowWidth()", "windowHeight()"}));
+    const std::vector<std::string> reads{
+        "screenWidth()", "screenHeight()", "windowWidth()", "windowHeight()"};
+    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 4), reads);
     EXPECT_TRUE(calls[4].starts_with("setWindowLeft("));
     EXPECT_TRUE(calls[5].starts_with("setWindowTop("));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FormLoadTest,
-    ::testing::Values(PlacementCase{"WindowOf12120OnScreenOf15360", 15360, 11520, 12120, 4500, 1620, 3510},
+    ::testing::Values(
+        PlacementCase{"WindowOf12120OnScreenOf15360", 15360, 11520, 12120, 4500, 1620, 3510},
         PlacementCase{"WindowWiderAndHigherThanTheScreen", 9600, 7200, 12120, 9000, -1260, -900},
         PlacementCase{"WindowAsLargeAsTheScreen", 9600, 7200, 9600, 7200, 0, 0},
         PlacementCase{"SizesBetweenPixels", 15361, 11527, 12120, 4500, 1620.5F, 3513.5F}),
@@ -127,34 +129,28 @@ TEST(DoubleClickFailureTest, FailingSetFieldTextIsShown)
     EXPECT_EQ(runtime.label5(), u"setFieldText failed");
 }
 
-struct EndingCase {
-    const char* name;
-    bool endProgram;
-};
-
-class EndingTest : public ::testing::TestWithParam<EndingCase> {};
-
-TEST_P(EndingTest, NoQueryRunsAfterTheProgramEnds)
+TEST(EndingTest, EndProgramAsksTheRuntimeToEndAndNoQueryRunsAfter)
 {
     ScriptedRuntime runtime("XEDDF,EDDM , 250   350,,  R\r\n");
     Form1 form(runtime, testing::frozenClock());
-    if (GetParam().endProgram) {
-        form.Command2_Click();
-        EXPECT_EQ(runtime.calls(), std::vector<std::string>{"endProgram()"});
-    } else {
-        form.windowClosing();
-        EXPECT_TRUE(runtime.calls().empty());
-    }
-    EXPECT_EQ(runtime.programEnded(), GetParam().endProgram);
 
-    runtime.forgetCalls();
+    form.Command2_Click();
     form.Command1_Click();
-    EXPECT_TRUE(runtime.calls().empty());
+
+    EXPECT_TRUE(runtime.programEnded());
+    EXPECT_EQ(runtime.calls(), std::vector<std::string>{"endProgram()"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, EndingTest,
-    ::testing::Values(EndingCase{"EndProgram", true}, EndingCase{"WindowClosing", false}),
-    testing::CaseName{});
+TEST(EndingTest, NoQueryRunsAfterTheWindowCloses)
+{
+    ScriptedRuntime runtime("XEDDF,EDDM , 250   350,,  R\r\n");
+    Form1 form(runtime, testing::frozenClock());
+
+    form.windowClosing();
+    form.Command1_Click();
+
+    EXPECT_TRUE(runtime.calls().empty());
+}
 
 TEST(UnshowableProblemTest, NoRuntimeErrorLeavesAProcedure)
 {
