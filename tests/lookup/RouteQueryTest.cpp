@@ -76,7 +76,7 @@ TEST(RouteQueryTest, RunsItsStepsInOrderBeforeTheSearch)
     ASSERT_GE(runtime.calls().size(), steps.size());
     std::vector<std::string> calls(
         runtime.calls().begin(), runtime.calls().begin() + std::ssize(steps));
-    // The header reads both fields; which one first is nobody's business.
+    // The header may read its two fields in either order.
     std::sort(calls.begin() + 10, calls.begin() + 12);
     EXPECT_EQ(calls, steps);
 }
