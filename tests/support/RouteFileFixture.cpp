@@ -2,8 +2,8 @@
 
 #include "lookup/Utf8.h"
 
-#include <cstdlib>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -11,13 +11,19 @@ namespace kelvaro::testing {
 
 namespace {
 
+// A directory of its own for each fixture, also when tests run in parallel.
 std::filesystem::path makeTemporaryDirectory()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary directory");
+    std::random_device seed;
+    std::mt19937_64 names(seed());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto directory = std::filesystem::temp_directory_path()
+            / ("kelvaro-" + std::to_string(names()));
+        if (std::filesystem::create_directory(directory)) {
+            return directory;
+        }
     }
-    return pattern;
+    throw std::runtime_error("cannot make a temporary directory");
 }
 
 }  // namespace
