@@ -7,6 +7,7 @@
 #include <bit>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -41,6 +42,33 @@ bool beginsWith(const char* bytes, std::string_view prefix)
     }
     return true;
 }
+
+// The first eight bytes of an origin as one word, and which of them count.
+class PrefixWord {
+public:
+    explicit PrefixWord(std::string_view origin)
+    {
+        std::array<unsigned char, sizeof(std::uint64_t)> bytes{};
+        std::array<unsigned char, sizeof(std::uint64_t)> counted{};
+        for (std::size_t i = 0; i < bytes.size() && i < origin.size(); ++i) {
+            bytes[i] = static_cast<unsigned char>(origin[i]);
+            counted[i] = 0xFF;
+        }
+        std::memcpy(&word_, bytes.data(), bytes.size());
+        std::memcpy(&mask_, counted.data(), counted.size());
+    }
+
+    bool matches(const char* bytes) const
+    {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes, sizeof word);
+        return ((word ^ word_) & mask_) == 0;
+    }
+
+private:
+    std::uint64_t word_ = 0;
+    std::uint64_t mask_ = 0;
+};
 
 }  // namespace
 
@@ -210,27 +238,34 @@ bool RouteFile::mayBeginWith(std::size_t lineStart, std::string_view origin) con
 }
 
 // The start of the first line after the one at position_ that may begin with
-// origin, or end_. Line ends are looked for sixteen bytes at a time, and only
-// the lines after them are looked at.
+// origin, or end_. Sixteen bytes at a time tell where lines start; each line
+// is then judged by one comparison of words, without a branch per byte.
 std::size_t RouteFile::nextLineThatMayBeginWith(std::string_view origin) const
 {
     std::size_t at = position_ + 1;
 #ifdef KELVARO_SSE2
     const char* data = buffer_.data();
+    const PrefixWord prefix(origin);
     const __m128i carriageReturn = _mm_set1_epi8('\r');
     const __m128i lineFeed = _mm_set1_epi8('\n');
-    const auto lineEndsIn = [&](const char* bytes) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-        return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(
-            _mm_or_si128(_mm_cmpeq_epi8(chunk, carriageReturn), _mm_cmpeq_epi8(chunk, lineFeed)))));
+    // A line starts after a line feed, and after a carriage return that no line feed follows.
+    const auto lineStartsIn = [&](const char* bytes) {
+        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes - 1));
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+        const __m128i starts = _mm_or_si128(
+            _mm_cmpeq_epi8(before, lineFeed),
+            _mm_andnot_si128(_mm_cmpeq_epi8(here, lineFeed), _mm_cmpeq_epi8(before, carriageReturn)));
+        return std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(starts))};
     };
-    for (; at + origin.size() + 64 <= end_; at += 64) {
-        const char* before = data + at - 1;
-        std::uint64_t lineStarts = lineEndsIn(before) | (lineEndsIn(before + 16) << 16)
-            | (lineEndsIn(before + 32) << 32) | (lineEndsIn(before + 48) << 48);
+    const std::size_t window = std::max(origin.size(), sizeof(std::uint64_t)) + 1;
+    for (; at + window + 64 <= end_; at += 64) {
+        const char* chunk = data + at;
+        std::uint64_t lineStarts = lineStartsIn(chunk) | (lineStartsIn(chunk + 16) << 16)
+            | (lineStartsIn(chunk + 32) << 32) | (lineStartsIn(chunk + 48) << 48);
         while (lineStarts != 0) {
             const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(lineStarts));
-            if (isLineStart(place) && mayBeginWith(place, origin)) {
+            const auto first = static_cast<unsigned char>(data[place]);
+            if (first >= 0x80 || (prefix.matches(data + place + 1) && mayBeginWith(place, origin))) {
                 return place;
             }
             lineStarts &= lineStarts - 1;
