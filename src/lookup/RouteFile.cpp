@@ -7,7 +7,6 @@
 #include <bit>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -42,33 +41,6 @@ bool beginsWith(const char* bytes, std::string_view prefix)
     }
     return true;
 }
-
-// The first eight bytes of an origin as one word, and which of them count.
-class PrefixWord {
-public:
-    explicit PrefixWord(std::string_view origin)
-    {
-        std::array<unsigned char, sizeof(std::uint64_t)> bytes{};
-        std::array<unsigned char, sizeof(std::uint64_t)> counted{};
-        for (std::size_t i = 0; i < bytes.size() && i < origin.size(); ++i) {
-            bytes[i] = static_cast<unsigned char>(origin[i]);
-            counted[i] = 0xFF;
-        }
-        std::memcpy(&word_, bytes.data(), bytes.size());
-        std::memcpy(&mask_, counted.data(), counted.size());
-    }
-
-    bool matches(const char* bytes) const
-    {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes, sizeof word);
-        return ((word ^ word_) & mask_) == 0;
-    }
-
-private:
-    std::uint64_t word_ = 0;
-    std::uint64_t mask_ = 0;
-};
 
 }  // namespace
 
@@ -238,37 +210,39 @@ bool RouteFile::mayBeginWith(std::size_t lineStart, std::string_view origin) con
 }
 
 // The start of the first line after the one at position_ that may begin with
-// origin, or end_. Sixteen bytes at a time tell where lines start; each line
-// is then judged by one comparison of words, without a branch per byte.
+// origin, or end_. Rather than walking from line to line it looks, sixteen
+// places at a time, for where origin's first two bytes and its last could
+// stand after a column 1, or where a byte of 0x80 or more stands, and checks
+// only those few places one by one.
 std::size_t RouteFile::nextLineThatMayBeginWith(std::string_view origin) const
 {
     std::size_t at = position_ + 1;
 #ifdef KELVARO_SSE2
     const char* data = buffer_.data();
-    const PrefixWord prefix(origin);
-    const __m128i carriageReturn = _mm_set1_epi8('\r');
-    const __m128i lineFeed = _mm_set1_epi8('\n');
-    // A line starts after a line feed, and after a carriage return that no line feed follows.
-    const auto lineStartsIn = [&](const char* bytes) {
-        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes - 1));
-        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-        const __m128i starts = _mm_or_si128(
-            _mm_cmpeq_epi8(before, lineFeed),
-            _mm_andnot_si128(_mm_cmpeq_epi8(here, lineFeed), _mm_cmpeq_epi8(before, carriageReturn)));
-        return std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(starts))};
+    const std::size_t length = origin.size();
+    const __m128i firstByte = _mm_set1_epi8(origin[0]);
+    const __m128i secondByte = _mm_set1_epi8(origin[std::min<std::size_t>(1, length - 1)]);
+    const __m128i lastByte = _mm_set1_epi8(origin[length - 1]);
+    const auto placesIn = [&](const char* place) {
+        const auto load = [](const char* bytes) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+        };
+        const __m128i framed = _mm_and_si128(
+            _mm_and_si128(_mm_cmpeq_epi8(load(place + 1), firstByte),
+                          _mm_cmpeq_epi8(load(place + 2), secondByte)),
+            _mm_cmpeq_epi8(load(place + length), lastByte));
+        return std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(framed, load(place))))};
     };
-    const std::size_t window = std::max(origin.size(), sizeof(std::uint64_t)) + 1;
-    for (; at + window + 64 <= end_; at += 64) {
+    for (; at + length + 2 + 64 <= end_; at += 64) {
         const char* chunk = data + at;
-        std::uint64_t lineStarts = lineStartsIn(chunk) | (lineStartsIn(chunk + 16) << 16)
-            | (lineStartsIn(chunk + 32) << 32) | (lineStartsIn(chunk + 48) << 48);
-        while (lineStarts != 0) {
-            const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(lineStarts));
-            const auto first = static_cast<unsigned char>(data[place]);
-            if (first >= 0x80 || (prefix.matches(data + place + 1) && mayBeginWith(place, origin))) {
+        std::uint64_t places = placesIn(chunk) | (placesIn(chunk + 16) << 16)
+            | (placesIn(chunk + 32) << 32) | (placesIn(chunk + 48) << 48);
+        while (places != 0) {
+            const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(places));
+            if (isLineStart(place) && mayBeginWith(place, origin)) {
                 return place;
             }
-            lineStarts &= lineStarts - 1;
+            places &= places - 1;
         }
     }
 #endif
