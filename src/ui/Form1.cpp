@@ -64,7 +64,11 @@ void Form1::pump()
 
 void Form1::showFailure(const RuntimeError& error)
 {
-    runtime_.showProblem(error.message());
+    // When even the problem cannot be shown, nothing is left to tell the user with.
+    try {
+        runtime_.showProblem(error.message());
+    } catch (const RuntimeError&) {
+    }
 }
 
 }  // namespace kelvaro

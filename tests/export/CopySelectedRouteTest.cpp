@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct CopyCase {
     std::vector<Text> entries;
     std::int32_t selected;
     Text clipboard;
+    bool copies = true;
 };
 
 class CopySelectedRouteTest : public ::testing::TestWithParam<CopyCase> {};
@@ -34,27 +36,18 @@ TEST_P(CopySelectedRouteTest, EmptiesTheClipboardThenPutsTheEntryWithoutItsFirst
     form.List1_Click();
 
     EXPECT_EQ(runtime.clipboard(), c.clipboard);
-    const std::vector<std::string> clipboardCalls = [&] {
-        std::vector<std::string> calls;
-        for (const std::string& call : runtime.calls()) {
-            if (call.find("Clipboard") != std::string::npos) {
-                calls.push_back(call);
-            }
-        }
-        return calls;
-    }();
-    if (c.selected >= 0 && c.selected < std::ssize(c.entries)) {
-        const std::vector<std::string> expected{
-            "clearClipboard()", "setClipboardText(" + testing::utf8(c.clipboard) + ")"};
-        EXPECT_EQ(clipboardCalls, expected);
-    } else {
-        EXPECT_TRUE(clipboardCalls.empty());
-    }
+    std::vector<std::string> clipboardCalls;
+    std::ranges::copy_if(runtime.calls(), std::back_inserter(clipboardCalls),
+        [](const std::string& call) { return call.find("Clipboard") != std::string::npos; });
+    const std::vector<std::string> copying{
+        "clearClipboard()", "setClipboardText(" + testing::utf8(c.clipboard) + ")"};
+    EXPECT_EQ(clipboardCalls, c.copies ? copying : std::vector<std::string>{});
     EXPECT_EQ(runtime.callsTo("listCount").size(), 1U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, CopySelectedRouteTest,
-    ::testing::Values(CopyCase{"FullPrefix", {u"250,350 / ANEKI Y163 NATOR"}, 0, u"ANEKI Y163 NATOR"},
+    ::testing::Values(
+        CopyCase{"FullPrefix", {u"250,350 / ANEKI Y163 NATOR"}, 0, u"ANEKI Y163 NATOR"},
         CopyCase{"BlanksAtBothEndsKept", {u"250,350 /   ROUTE  "}, 0, u"  ROUTE  "},
         CopyCase{"CommasAndSlashesKept", {u"250,350 / A,B / C"}, 0, u"A,B / C"},
         CopyCase{"ShortPrefixLosesRouteCharacters", {u"25, / ROUTE"}, 0, u"E"},
@@ -62,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, CopySelectedRouteTest,
         CopyCase{"FewerThanTenGiveEmptyText", {u", / "}, 0, u""},
         CopyCase{"SecondOfThree", {u"111,111 / A", u"222,222 / B", u"333,333 / C"}, 1, u"B"},
         CopyCase{"LastOfThree", {u"111,111 / A", u"222,222 / B", u"333,333 / C"}, 2, u"C"},
-        CopyCase{"EmptyList", {}, -1, u"earlier"},
-        CopyCase{"NothingSelected", {u"111,111 / A", u"222,222 / B"}, -1, u"earlier"}),
+        CopyCase{"EmptyList", {}, -1, u"earlier", false},
+        CopyCase{"NothingSelected", {u"111,111 / A", u"222,222 / B"}, -1, u"earlier", false}),
     testing::CaseName{});
 
 TEST(CopySelectedRouteRepeatTest, EveryClickCopiesAnew)

@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, LineDecodingTest,
         DecodingCase{"SurrogateIsWindows1252", "\xED\xA0\x80", u"\u00ED\u00A0\u20AC"},
         DecodingCase{"TruncatedIsWindows1252", "ab\xC3", u"ab\u00C3"},
         DecodingCase{"BeyondUnicodeIsWindows1252", "\xF4\x90\x80\x80", u"\u00F4 \u20AC\u20AC"},
-        DecodingCase{"OneBadByteMakesTheWholeLineWindows1252", "\xC3\xBC\xFC", u"\u00C3\u00BC\u00FC"}),
+        DecodingCase{
+            "OneBadByteMakesTheWholeLineWindows1252", "\xC3\xBC\xFC", u"\u00C3\u00BC\u00FC"}),
     testing::CaseName{});
 
 }  // namespace

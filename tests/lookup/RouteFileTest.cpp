@@ -64,7 +64,10 @@ TEST_P(RouteFileLinesTest, SplitsIntoLinesWithoutTheirEnds)
 }
 
 const std::string bom = "\xEF\xBB\xBF";
-const std::string shortLines = repeated(std::string(99, 'l') + "\n", (2 * block - 1) / 100);
+// Lines of 100 bytes: the first block ends 44 bytes into a line, which the
+// second block starts with, so the second ends 44 bytes before 2 * block.
+constexpr std::size_t shortLineCount = (2 * block - 44) / 100;
+const std::string shortLines = repeated(std::string(99, 'l') + "\n", shortLineCount);
 
 INSTANTIATE_TEST_SUITE_P(LineEnds, RouteFileLinesTest,
     ::testing::Values(LinesCase{"Empty", "", {}},
@@ -103,10 +106,10 @@ INSTANTIATE_TEST_SUITE_P(Blocks, RouteFileLinesTest,
             {std::string(block - 1, 'x'), "y"}},
         LinesCase{"CrLfSplitAfterByteOrderMark", bom + std::string(block - 4, 'x') + "\r\ny",
             {std::string(block - 4, 'x'), "y"}},
-        LinesCase{"CrLfSplitAtTheSecondBlock", shortLines + std::string(87, 'z') + "\r\ny",
+        LinesCase{"CrLfSplitAtTheSecondBlock", shortLines + std::string(43, 'z') + "\r\ny",
             [] {
-                std::vector<std::string> lines((2 * block - 1) / 100, std::string(99, 'l'));
-                lines.push_back(std::string(87, 'z'));
+                std::vector<std::string> lines(shortLineCount, std::string(99, 'l'));
+                lines.push_back(std::string(43, 'z'));
                 lines.push_back("y");
                 return lines;
             }()},

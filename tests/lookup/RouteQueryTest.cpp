@@ -48,9 +48,11 @@ TEST_P(RouteQueryCodesTest, WritesCapitalsBackAndShowsTheHeader)
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, RouteQueryCodesTest,
-    ::testing::Values(QueryCase{"LowerAndMixedCase", u"eddf", u"EdDm", u"EDDF", u"EDDM", u"EDDF - EDDM"},
+    ::testing::Values(
+        QueryCase{"LowerAndMixedCase", u"eddf", u"EdDm", u"EDDF", u"EDDM", u"EDDF - EDDM"},
         QueryCase{"BothEmpty", u"", u"", u"", u"", u" - "},
-        QueryCase{"BlanksKept", u" eddf  ", u"\teddm ", u" EDDF  ", u"\tEDDM ", u" EDDF   - \tEDDM "},
+        QueryCase{
+            "BlanksKept", u" eddf  ", u"\teddm ", u" EDDF  ", u"\tEDDM ", u" EDDF   - \tEDDM "},
         QueryCase{"AnyLengthDigitsAndPunctuation", u"ed1-f.x", u"k", u"ED1-F.X", u"K",
             u"ED1-F.X - K"},
         QueryCase{"LettersBeyondAscii", u"\u00e9dd\u00f6", u"\u0111", u"\u00c9DD\u00d6", u"\u0110",
@@ -72,8 +74,9 @@ TEST(RouteQueryTest, RunsItsStepsInOrderBeforeTheSearch)
         "fieldText(Text3)", "fieldText(Text4)", "setLabelCaption(Label3,EDDF - EDDM)",
         "programDirectory()"};
     ASSERT_GE(runtime.calls().size(), steps.size());
-    std::vector<std::string> calls(runtime.calls().begin(), runtime.calls().begin() + std::ssize(steps));
-    // The header reads both fields; which one first is nobody's business.
+    std::vector<std::string> calls(
+        runtime.calls().begin(), runtime.calls().begin() + std::ssize(steps));
+    // The header may read its two fields in either order.
     std::sort(calls.begin() + 10, calls.begin() + 12);
     EXPECT_EQ(calls, steps);
 }
@@ -176,7 +179,8 @@ TEST(FailingServiceInTheSearchTest, FailedAppendLosesOnlyThatEntry)
     const std::vector<std::string> expected{routeEntry("R1"), routeEntry("R3")};
     EXPECT_EQ(testing::utf8(runtime.entries()), expected);
     EXPECT_EQ(runtime.pumpCount(), 2 + 3);
-    EXPECT_NE(runtime.label5().find(u"appendListItem failed"), Text::npos) << utf8(runtime.label5());
+    EXPECT_NE(runtime.label5().find(u"appendListItem failed"), Text::npos)
+        << utf8(runtime.label5());
 }
 
 Text cannotRead(const testing::RouteFileFixture& directory, int error)

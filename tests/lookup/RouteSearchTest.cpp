@@ -54,6 +54,9 @@ std::string withColumnOne(std::string_view columnOne, std::string line)
     return std::string(columnOne) + line.substr(1);
 }
 
+// The route file's reading block: a line end split across two needs care.
+constexpr std::size_t blockSize = 256 * 1024;
+
 // Up to the third comma, at column 23; the fourth is the caller's.
 const std::string threeCommas = "XEDDF,EDDM , 250   350,";
 
@@ -162,6 +165,12 @@ INSTANTIATE_TEST_SUITE_P(FileContent, RouteSearchTest,
         SearchCase{"CrLineEnds",
             withLineEnd(routeLine("EDDF", "EDDM", "R1"), "\r") + routeLine("EDDF", "EDDM", "R2"),
             u"EDDF", u"EDDM", {routeEntry("R1"), routeEntry("R2")}, 2},
+        SearchCase{"CrLfSplitAcrossBlocksEndsOneLine",
+            std::string(blockSize - 1, 'x') + "\r\n" + routeLine("EDDF", "EDDM", "R"), u"",
+            u"EDDM", {routeEntry("R")}, 2},
+        SearchCase{"CrAtTheEndOfABlockEndsOneLine",
+            std::string(blockSize - 1, 'x') + "\r" + routeLine("EDDF", "EDDM", "R"), u"EDDF",
+            u"EDDM", {routeEntry("R")}, 1},
         SearchCase{"LastLineWithoutLineEnd", withLineEnd(routeLine("EDDF", "EDDM", "R"), ""),
             u"EDDF", u"EDDM", {routeEntry("R")}, 1},
         SearchCase{"ByteOrderMarkBeforeTheFirstLine",

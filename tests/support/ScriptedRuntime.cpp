@@ -287,7 +287,8 @@ std::vector<std::string> ScriptedRuntime::callsTo(std::string_view service) cons
 {
     std::vector<std::string> matching;
     for (const auto& call : calls_) {
-        if (call.starts_with(service) && call.size() > service.size() && call[service.size()] == '(') {
+        if (call.starts_with(service) && call.size() > service.size()
+            && call[service.size()] == '(') {
             matching.push_back(call);
         }
     }

@@ -39,14 +39,16 @@ TEST_P(FormLoadTest, CentresTheOuterWindowOnTheScreenLeftThenTop)
     EXPECT_FLOAT_EQ(*runtime.windowTop(), c.top);
     const std::vector<std::string>& calls = runtime.calls();
     ASSERT_EQ(calls.size(), 6U);
-    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 4),
-        (std::vector<std::string>{"screenWidth()", "screenHeight()", "windowWidth()", "windowHeight()"}));
+    const std::vector<std::string> reads{
+        "screenWidth()", "screenHeight()", "windowWidth()", "windowHeight()"};
+    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 4), reads);
     EXPECT_TRUE(calls[4].starts_with("setWindowLeft("));
     EXPECT_TRUE(calls[5].starts_with("setWindowTop("));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FormLoadTest,
-    ::testing::Values(PlacementCase{"WindowOf12120OnScreenOf15360", 15360, 11520, 12120, 4500, 1620, 3510},
+    ::testing::Values(
+        PlacementCase{"WindowOf12120OnScreenOf15360", 15360, 11520, 12120, 4500, 1620, 3510},
         PlacementCase{"WindowWiderAndHigherThanTheScreen", 9600, 7200, 12120, 9000, -1260, -900},
         PlacementCase{"WindowAsLargeAsTheScreen", 9600, 7200, 9600, 7200, 0, 0},
         PlacementCase{"SizesBetweenPixels", 15361, 11527, 12120, 4500, 1620.5F, 3513.5F}),
@@ -127,34 +129,60 @@ TEST(DoubleClickFailureTest, FailingSetFieldTextIsShown)
     EXPECT_EQ(runtime.label5(), u"setFieldText failed");
 }
 
-struct EndingCase {
-    const char* name;
-    bool endProgram;
-};
-
-class EndingTest : public ::testing::TestWithParam<EndingCase> {};
-
-TEST_P(EndingTest, NoQueryRunsAfterTheProgramEnds)
+TEST(EndingTest, EndProgramAsksTheRuntimeToEndAndNoQueryRunsAfter)
 {
     ScriptedRuntime runtime("XEDDF,EDDM , 250   350,,  R\r\n");
     Form1 form(runtime, testing::frozenClock());
-    if (GetParam().endProgram) {
-        form.Command2_Click();
-        EXPECT_EQ(runtime.calls(), std::vector<std::string>{"endProgram()"});
-    } else {
-        form.windowClosing();
-        EXPECT_TRUE(runtime.calls().empty());
-    }
-    EXPECT_EQ(runtime.programEnded(), GetParam().endProgram);
 
-    runtime.forgetCalls();
+    form.Command2_Click();
     form.Command1_Click();
+
+    EXPECT_TRUE(runtime.programEnded());
+    EXPECT_EQ(runtime.calls(), std::vector<std::string>{"endProgram()"});
+}
+
+TEST(EndingTest, NoQueryRunsAfterTheWindowCloses)
+{
+    ScriptedRuntime runtime("XEDDF,EDDM , 250   350,,  R\r\n");
+    Form1 form(runtime, testing::frozenClock());
+
+    form.windowClosing();
+    form.Command1_Click();
+
     EXPECT_TRUE(runtime.calls().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, EndingTest,
-    ::testing::Values(EndingCase{"EndProgram", true}, EndingCase{"WindowClosing", false}),
-    testing::CaseName{});
+TEST(UnshowableProblemTest, NoRuntimeErrorLeavesAProcedure)
+{
+    ScriptedRuntime runtime;
+    Form1 form(runtime, testing::frozenClock());
+    runtime.setEntries({u"250,350 / ROUTE"});
+    runtime.select(0);
+    runtime.failAlways("showProblem");
+    runtime.failAlways("setFieldText");
+    runtime.failAlways("setWindowLeft");
+    runtime.failAlways("setClipboardText");
+
+    EXPECT_NO_THROW(form.Form_Load());
+    EXPECT_NO_THROW(form.Text3_DblClick());
+    EXPECT_NO_THROW(form.List1_Click());
+    EXPECT_NO_THROW(form.Command1_Click());
+}
+
+TEST(UnshowableProblemTest, GetTheRouteStillWorksAfterward)
+{
+    ScriptedRuntime runtime("XEDDF,EDDM , 250   350,,  R\r\n");
+    Form1 form(runtime, testing::frozenClock());
+    runtime.type(Control::Text3, u"EDDF");
+    runtime.type(Control::Text4, u"EDDM");
+    runtime.failOn("showProblem", 1);
+    runtime.failOn("clearList", 1);
+
+    form.Command1_Click();
+    form.Command1_Click();
+
+    EXPECT_EQ(runtime.entries(), std::vector<Text>{u"250,350 / R"});
+}
 
 }  // namespace
 }  // namespace kelvaro
