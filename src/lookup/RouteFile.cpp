@@ -220,8 +220,10 @@ std::size_t RouteFile::nextLineThatMayBeginWith(std::string_view origin) const
 #ifdef KELVARO_SSE2
     const char* data = buffer_.data();
     const std::size_t length = origin.size();
+    // For a one-byte origin its second byte is its first.
+    const std::size_t second = std::min<std::size_t>(1, length - 1);
     const __m128i firstByte = _mm_set1_epi8(origin[0]);
-    const __m128i secondByte = _mm_set1_epi8(origin[std::min<std::size_t>(1, length - 1)]);
+    const __m128i secondByte = _mm_set1_epi8(origin[second]);
     const __m128i lastByte = _mm_set1_epi8(origin[length - 1]);
     const auto placesIn = [&](const char* place) {
         const auto load = [](const char* bytes) {
@@ -229,7 +231,7 @@ std::size_t RouteFile::nextLineThatMayBeginWith(std::string_view origin) const
         };
         const __m128i framed = _mm_and_si128(
             _mm_and_si128(_mm_cmpeq_epi8(load(place + 1), firstByte),
-                          _mm_cmpeq_epi8(load(place + 2), secondByte)),
+                          _mm_cmpeq_epi8(load(place + 1 + second), secondByte)),
             _mm_cmpeq_epi8(load(place + length), lastByte));
         return std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(framed, load(place))))};
     };
