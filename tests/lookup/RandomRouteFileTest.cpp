@@ -106,8 +106,8 @@ std::vector<Text> expectedEntries(
         }
         const std::ptrdiff_t w2 = commaColumn(line, 2, 200);
         const std::ptrdiff_t w4 = commaColumn(line, 4, 200);
-        entries.push_back(piece(line, w2 + 2, 3) + u"," + piece(line, w2 + 8, 3) + u" / "
-            + piece(line, w4 + 3, std::ssize(line)));
+        entries.push_back(Text(piece(line, w2 + 2, 3)) + u"," + Text(piece(line, w2 + 8, 3))
+            + u" / " + Text(piece(line, w4 + 3, std::ssize(line))));
     }
     return entries;
 }
