@@ -37,7 +37,7 @@ std::string_view RandomBytes::token()
 std::string RandomBytes::code()
 {
     std::string code;
-    const std::size_t length = 1 + below(4);
+    const std::size_t length = 1 + below(6);
     for (std::size_t i = 0; i < length; ++i) {
         const std::size_t pick = below(letters.size() + 1);
         code += pick < letters.size() ? letters[pick] : (below(2) == 0 ? ',' : '"');

@@ -16,7 +16,7 @@ public:
 
     // A piece of the alphabet.
     std::string_view token();
-    // A code of 1 to 4 letters from the alphabet's letters, or now and then a comma or a quote.
+    // A code of 1 to 6 letters from the alphabet's letters, or now and then a comma or a quote.
     std::string code();
     // Lines of random tokens, some starting with one of codes after column 1,
     // until the file holds at least size bytes.
