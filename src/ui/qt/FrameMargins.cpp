@@ -98,19 +98,22 @@ QMargins requestedFrameExtents(xcb_connection_t* connection, xcb_window_t probe)
     return {};
 }
 
-QMargins x11FrameEstimate(const QWidget& window)
+// Asks the platform, through a never-shown window of the same kind, so that
+// the window itself is created only when shown and its position still
+// places its frame.
+QMargins probedFrameMargins(const QWidget& window)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr) {
-        return {};
-    }
-    // A probe of the same kind, so that the window itself is created only
-    // when shown and its position still places its frame.
     QWindow probe;
     probe.setFlags(window.windowFlags());
+    probe.create();
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr
+        || x11->connection() == nullptr) {
+        return probe.frameMargins();
+    }
     const QMargins extents =
         requestedFrameExtents(x11->connection(), static_cast<xcb_window_t>(probe.winId()));
-    const qreal ratio = window.devicePixelRatioF();
+    const qreal ratio = probe.devicePixelRatio();
     return QMargins(qRound(extents.left() / ratio), qRound(extents.top() / ratio),
                     qRound(extents.right() / ratio), qRound(extents.bottom() / ratio));
 }
@@ -125,10 +128,7 @@ QMargins frameMargins(QWidget& window)
         return QMargins(client.left() - frame.left(), client.top() - frame.top(),
                         frame.right() - client.right(), frame.bottom() - client.bottom());
     }
-    if (QWindow* handle = window.windowHandle()) {
-        return handle->frameMargins();
-    }
-    return x11FrameEstimate(window);
+    return probedFrameMargins(window);
 }
 
 }  // namespace kelvaro

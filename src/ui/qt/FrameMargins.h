@@ -6,10 +6,10 @@ class QWidget;
 
 namespace kelvaro {
 
-// The width of the frame around a top-level window's client area. Once the
-// window is shown its real frame; before that, on X11, the window manager's
-// estimate for a window of its kind (none when no manager answers), and on
-// other platforms what the platform knows.
+// The frame around a top-level window's client area. Once the window is
+// shown, its real frame. Before that, what the platform says of a window of
+// its kind: on X11 the window manager's estimate (none when no manager
+// answers), elsewhere the platform's own margins.
 QMargins frameMargins(QWidget& window);
 
 }  // namespace kelvaro
