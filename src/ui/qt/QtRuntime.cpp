@@ -157,12 +157,12 @@ void QtRuntime::setClipboardText(const Text& text)
 
 float QtRuntime::screenWidth()
 {
-    return twips(window_->screen()->geometry().width());
+    return twips(QGuiApplication::primaryScreen()->geometry().width());
 }
 
 float QtRuntime::screenHeight()
 {
-    return twips(window_->screen()->geometry().height());
+    return twips(QGuiApplication::primaryScreen()->geometry().height());
 }
 
 float QtRuntime::windowWidth()
