@@ -62,7 +62,7 @@ std::vector<std::string> airportCodes(Random& random)
 const std::string& pickAirport(const std::vector<std::string>& codes, Random& random)
 {
     const double u = random.unit();
-    return codes[static_cast<std::size_t>(u * u * u * static_cast<double>(codes.size()))];
+    return codes[static_cast<std::size_t>(u * u * static_cast<double>(codes.size()))];
 }
 
 std::string routeWord(Random& random)

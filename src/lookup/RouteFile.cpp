@@ -4,6 +4,9 @@
 #include "lookup/LineEnds.h"
 #include "lookup/Utf8.h"
 
+#include <bit>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -26,6 +29,17 @@ std::FILE* openForReading(const Text& path)
 bool isGraphicAscii(char16_t unit)
 {
     return unit > u' ' && unit < 0x7F;
+}
+
+// Most lines differ in their first or second byte: no call for those.
+bool beginsWith(const char* bytes, std::string_view prefix)
+{
+    for (const char expected : prefix) {
+        if (*bytes++ != expected) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -113,15 +127,18 @@ bool RouteFile::atEndOfFile()
     return false;
 }
 
-bool RouteFile::readLine(Text& line)
+bool RouteFile::readLine(Text& line, std::size_t columnsWanted)
 {
     consumePendingLineFeed();
     std::size_t scanned = 0;
     std::size_t lineEnd = 0;
+    bool ascii = true;
     while (true) {
         const char* data = buffer_.data();
+        bool restAscii = true;
         lineEnd = static_cast<std::size_t>(
-            findLineEnd(data + position_ + scanned, data + end_) - data);
+            findLineEnd(data + position_ + scanned, data + end_, restAscii) - data);
+        ascii = ascii && restAscii;
         if (lineEnd < end_ || endReached_) {
             break;
         }
@@ -130,9 +147,28 @@ bool RouteFile::readLine(Text& line)
             return false;
         }
     }
-    decodeLine({buffer_.data() + position_, lineEnd - position_}, line);
+    const std::string_view bytes{buffer_.data() + position_, lineEnd - position_};
+    restBegin_ = restEnd_ = 0;
+    if (ascii) {
+        // One byte a column: the columns wanted are the first bytes.
+        const std::size_t wanted = std::min(columnsWanted, bytes.size());
+        line.resize(wanted);
+        decodeAscii(bytes.substr(0, wanted), line.data());
+        restBegin_ = position_ + wanted;
+        restEnd_ = lineEnd;
+    } else {
+        decodeLine(bytes, line);
+    }
     advancePastLineEnd(lineEnd);
     return true;
+}
+
+void RouteFile::readRestOfLine(Text& line)
+{
+    const std::size_t done = line.size();
+    line.resize(done + (restEnd_ - restBegin_));
+    decodeAscii({buffer_.data() + restBegin_, restEnd_ - restBegin_}, line.data() + done);
+    restBegin_ = restEnd_;
 }
 
 bool RouteFile::skipLinesNotBeginningWith(std::string_view origin)
@@ -141,25 +177,88 @@ bool RouteFile::skipLinesNotBeginningWith(std::string_view origin)
         return true;
     }
     consumePendingLineFeed();
-    const std::size_t length = origin.size();
-    while (position_ < end_) {
-        const char* data = buffer_.data();
-        const char* line = data + position_;
-        const auto first = static_cast<unsigned char>(line[0]);
-        if (first >= 0x80 || end_ - position_ <= length) {
-            return true;
-        }
-        if (first != '\r' && first != '\n' && std::memcmp(line + 1, origin.data(), length) == 0) {
-            return true;
-        }
-        const char* lineEnd = findLineEnd(line, data + end_);
-        if (lineEnd == data + end_ && !endReached_) {
-            fill();
-            return false;
-        }
-        advancePastLineEnd(static_cast<std::size_t>(lineEnd - data));
+    if (position_ == end_) {
+        return false;
     }
+    if (mayBeginWith(position_, origin)) {
+        return true;
+    }
+    const std::size_t next = nextLineThatMayBeginWith(origin);
+    if (next != end_) {
+        position_ = next;
+        return true;
+    }
+    passOverWholeLines();
     return false;
+}
+
+bool RouteFile::isLineStart(std::size_t at) const
+{
+    const char before = buffer_[at - 1];
+    return before == '\n' || (before == '\r' && buffer_[at] != '\n');
+}
+
+// A line that the bytes read so far do not show whole enough to tell counts as
+// one that may begin with origin.
+bool RouteFile::mayBeginWith(std::size_t lineStart, std::string_view origin) const
+{
+    const auto first = static_cast<unsigned char>(buffer_[lineStart]);
+    if (first >= 0x80 || end_ - lineStart <= origin.size()) {
+        return true;
+    }
+    return first != '\r' && first != '\n' && beginsWith(buffer_.data() + lineStart + 1, origin);
+}
+
+// The start of the first line after the one at position_ that may begin with
+// origin, or end_. Line ends are looked for sixteen bytes at a time, and only
+// the lines after them are looked at.
+std::size_t RouteFile::nextLineThatMayBeginWith(std::string_view origin) const
+{
+    std::size_t at = position_ + 1;
+#ifdef KELVARO_SSE2
+    const char* data = buffer_.data();
+    const __m128i carriageReturn = _mm_set1_epi8('\r');
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    for (; at + origin.size() + 16 <= end_; at += 16) {
+        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at - 1));
+        auto lineStarts = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(before, carriageReturn), _mm_cmpeq_epi8(before, lineFeed))));
+        while (lineStarts != 0) {
+            const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(lineStarts));
+            if (isLineStart(place) && mayBeginWith(place, origin)) {
+                return place;
+            }
+            lineStarts &= lineStarts - 1;
+        }
+    }
+#endif
+    for (; at < end_; ++at) {
+        if (isLineStart(at) && mayBeginWith(at, origin)) {
+            return at;
+        }
+    }
+    return end_;
+}
+
+// Moves to the start of the last line in the bytes read so far; when the line
+// at position_ is that line and is not whole yet, reads on instead.
+void RouteFile::passOverWholeLines()
+{
+    std::size_t lastLineEnd = end_;
+    while (lastLineEnd > position_) {
+        const char byte = buffer_[lastLineEnd - 1];
+        if (byte == '\r' || byte == '\n') {
+            break;
+        }
+        --lastLineEnd;
+    }
+    if (lastLineEnd > position_) {
+        advancePastLineEnd(lastLineEnd - 1);
+    } else if (endReached_) {
+        position_ = end_;
+    } else {
+        fill();
+    }
 }
 
 void RouteFile::advancePastLineEnd(std::size_t lineEnd)

@@ -57,7 +57,6 @@ void Form1::emptyField(Control field)
 void Form1::pump()
 {
     runtime_.pumpEvents();
-    lastPump_ = clock_();
     if (ending_ || newQueryRequested_) {
         throw QueryStopped{};
     }

@@ -40,7 +40,6 @@ private:
 
     FormsRuntime& runtime_;
     Clock clock_;
-    std::chrono::steady_clock::time_point lastPump_{};
     bool queryRunning_ = false;
     bool newQueryRequested_ = false;
     bool ending_ = false;
