@@ -4,24 +4,28 @@
 #include "BenchCommandLine.h"
 
 #include "ui/Form1.h"
+#include "ui/WindowDefinition.h"
 #include "ui/qt/Form1Window.h"
 #include "ui/qt/QtRuntime.h"
 #include "ui/qt/QtText.h"
 #include "ui/qt/RouteListModel.h"
 
 #include <QApplication>
+#include <QLabel>
 
 #include <chrono>
 
 namespace {
 
-kelvaro::BenchResult runInWindow(const kelvaro::BenchQuery& query)
+using namespace kelvaro;
+
+BenchResult runInWindow(const BenchQuery& query)
 {
-    kelvaro::QtRuntime runtime(kelvaro::toQString(query.directory));
-    kelvaro::Form1 form(runtime);
+    QtRuntime runtime(toQString(query.directory));
+    Form1 form(runtime);
     runtime.start(form);
-    runtime.setFieldText(kelvaro::Control::Text3, query.origin);
-    runtime.setFieldText(kelvaro::Control::Text4, query.destination);
+    runtime.setFieldText(Control::Text3, query.origin);
+    runtime.setFieldText(Control::Text4, query.destination);
     QCoreApplication::processEvents();
 
     // Timed until the list shows every entry.
@@ -31,11 +35,15 @@ kelvaro::BenchResult runInWindow(const kelvaro::BenchQuery& query)
     QCoreApplication::processEvents();
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
 
-    kelvaro::BenchResult result;
-    const std::int32_t count = runtime.listCount(kelvaro::Control::List1);
+    BenchResult result;
+    const std::int32_t count = runtime.listCount(Control::List1);
     result.entries.reserve(static_cast<std::size_t>(count));
     for (std::int32_t index = 0; index < count; ++index) {
-        result.entries.push_back(runtime.listItemText(kelvaro::Control::List1, index));
+        result.entries.push_back(runtime.listItemText(Control::List1, index));
+    }
+    const Text shown = toText(runtime.window().label(Control::Label5)->text());
+    if (shown != definitionOf(Control::Label5).startText) {
+        result.problem = shown;
     }
     result.seconds = seconds.count();
     return result;

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <ctime>
+
 namespace kelvaro {
 
 namespace {
@@ -34,6 +36,14 @@ int pixels(float twips)
     return qRound(twips / twipsPerPixel);
 }
 
+// A few nanoseconds a call, at the resolution of the kernel's tick.
+std::chrono::nanoseconds coarseNow()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 }  // namespace
 
 QtRuntime::QtRuntime(QString programDirectory, Interval eventInterval)
@@ -41,6 +51,10 @@ QtRuntime::QtRuntime(QString programDirectory, Interval eventInterval)
     , eventInterval_(eventInterval)
     , window_(std::make_unique<Form1Window>())
 {
+    for (Control field : {Control::Text3, Control::Text4}) {
+        QObject::connect(window_->field(field), &QLineEdit::textChanged, window_.get(),
+                         [this, field](const QString& text) { fieldCopy(field) = toText(text); });
+    }
 }
 
 QtRuntime::~QtRuntime() = default;
@@ -75,13 +89,21 @@ void QtRuntime::wire(Form1& form)
                      [&form] { form.windowClosing(); });
 }
 
-Text QtRuntime::fieldText(Control field)
+Text& QtRuntime::fieldCopy(Control field)
 {
-    const CodeField* widget = window_->field(field);
-    if (widget == nullptr) {
+    switch (field) {
+    case Control::Text3:
+        return text3Copy_;
+    case Control::Text4:
+        return text4Copy_;
+    default:
         throw RuntimeError(u"Not a text field");
     }
-    return toText(widget->text());
+}
+
+Text QtRuntime::fieldText(Control field)
+{
+    return fieldCopy(field);
 }
 
 void QtRuntime::setFieldText(Control field, const Text& text)
@@ -195,12 +217,11 @@ Text QtRuntime::programDirectory()
 
 void QtRuntime::pumpEvents()
 {
-    const auto now = std::chrono::steady_clock::now();
-    if (now - lastEventHandling_ < eventInterval_) {
+    if (coarseNow() - lastEventHandling_ < eventInterval_) {
         return;
     }
     QCoreApplication::processEvents();
-    lastEventHandling_ = std::chrono::steady_clock::now();
+    lastEventHandling_ = coarseNow();
 }
 
 void QtRuntime::endProgram()

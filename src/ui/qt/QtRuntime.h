@@ -15,12 +15,12 @@ class Form1Window;
 // The forms runtime on Qt Widgets: Form1's services on the real window.
 class QtRuntime final : public FormsRuntime {
 public:
-    using Interval = std::chrono::steady_clock::duration;
+    using Interval = std::chrono::nanoseconds;
 
     // A search pumps after nearly every line; handling the window's events
-    // at most once per eventInterval keeps that cheap while the window
-    // still answers at once.
-    static constexpr Interval defaultEventInterval = std::chrono::milliseconds(2);
+    // at most once per eventInterval, read off the kernel's coarse clock,
+    // keeps that cheap while the window still answers at once.
+    static constexpr Interval defaultEventInterval = std::chrono::milliseconds(5);
 
     explicit QtRuntime(QString programDirectory, Interval eventInterval = defaultEventInterval);
     ~QtRuntime() override;
@@ -57,12 +57,17 @@ public:
 private:
     void wire(Form1& form);
     void requireList(Control list) const;
+    Text& fieldCopy(Control field);
     void showHint(const QString& text, std::uint32_t colour);
 
     QString programDirectory_;
     Interval eventInterval_;
-    std::chrono::steady_clock::time_point lastEventHandling_{};
+    Interval lastEventHandling_{};
     std::unique_ptr<Form1Window> window_;
+    // The search reads the fields for nearly every line: it reads these
+    // copies, kept up to date as the fields change.
+    Text text3Copy_;
+    Text text4Copy_;
 };
 
 }  // namespace kelvaro
