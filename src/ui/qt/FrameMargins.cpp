@@ -98,13 +98,16 @@ QMargins requestedFrameExtents(xcb_connection_t* connection, xcb_window_t probe)
     return {};
 }
 
-// Asks the platform, through a never-shown window of the same kind, so that
+// Asks the platform, through a never-shown window of the same kind and
+// resizability, so that
 // the window itself is created only when shown and its position still
 // places its frame.
 QMargins probedFrameMargins(const QWidget& window)
 {
     QWindow probe;
     probe.setFlags(window.windowFlags());
+    probe.setMinimumSize(window.minimumSize());
+    probe.setMaximumSize(window.maximumSize());
     probe.create();
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr
