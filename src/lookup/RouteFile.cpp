@@ -219,10 +219,15 @@ std::size_t RouteFile::nextLineThatMayBeginWith(std::string_view origin) const
     const char* data = buffer_.data();
     const __m128i carriageReturn = _mm_set1_epi8('\r');
     const __m128i lineFeed = _mm_set1_epi8('\n');
-    for (; at + origin.size() + 16 <= end_; at += 16) {
-        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at - 1));
-        auto lineStarts = static_cast<unsigned>(_mm_movemask_epi8(
-            _mm_or_si128(_mm_cmpeq_epi8(before, carriageReturn), _mm_cmpeq_epi8(before, lineFeed))));
+    const auto lineEndsIn = [&](const char* bytes) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+        return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(chunk, carriageReturn), _mm_cmpeq_epi8(chunk, lineFeed)))));
+    };
+    for (; at + origin.size() + 64 <= end_; at += 64) {
+        const char* before = data + at - 1;
+        std::uint64_t lineStarts = lineEndsIn(before) | (lineEndsIn(before + 16) << 16)
+            | (lineEndsIn(before + 32) << 32) | (lineEndsIn(before + 48) << 48);
         while (lineStarts != 0) {
             const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(lineStarts));
             if (isLineStart(place) && mayBeginWith(place, origin)) {
