@@ -6,6 +6,7 @@
 #include "ui/qt/RouteListModel.h"
 
 #include <QCloseEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -114,6 +115,7 @@ void applyColours(QWidget* widget, const ControlDefinition& definition)
 Form1Window::Form1Window() : routeList_(new RouteListModel(this))
 {
     setWindowTitle(toQString(Text(form1Definition.caption)));
+    setWindowIcon(QIcon(QStringLiteral(":/kelvaro.ico")));
     setFixedSize(pixels(form1Definition.clientWidth), pixels(form1Definition.clientHeight));
 
     // Created back to front: a later child lies in front of an earlier one.
