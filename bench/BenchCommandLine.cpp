@@ -16,9 +16,9 @@ int usage(std::string_view program)
 {
     const auto name = static_cast<int>(program.size());
     std::fprintf(stderr,
-                 "usage: %.*s DIR ORIGIN DESTINATION [--print]\n"
-                 "       %.*s --generate DIR --lines N\n",
-                 name, program.data(), name, program.data());
+        "usage: %.*s DIR ORIGIN DESTINATION [--print]\n"
+        "       %.*s --generate DIR --lines N\n",
+        name, program.data(), name, program.data());
     return 2;
 }
 
@@ -49,10 +49,10 @@ int report(const BenchResult& result, bool print)
     return result.problem.empty() ? 0 : 1;
 }
 
-}  // namespace
+} // namespace
 
-int runBenchCommandLine(std::string_view program, int argc, char** argv,
-                        const BenchRunner& runQuery)
+int runBenchCommandLine(
+    std::string_view program, int argc, char** argv, const BenchRunner& runQuery)
 {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     try {
@@ -61,15 +61,15 @@ int runBenchCommandLine(std::string_view program, int argc, char** argv,
             return 0;
         }
         if (args.size() == 3 || (args.size() == 4 && args[3] == "--print")) {
-            return report(runQuery({fromUtf8(args[0]), fromUtf8(args[1]), fromUtf8(args[2])}),
-                          args.size() == 4);
+            return report(runQuery({ fromUtf8(args[0]), fromUtf8(args[1]), fromUtf8(args[2]) }),
+                args.size() == 4);
         }
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(),
-                     error.what());
+        std::fprintf(
+            stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(), error.what());
         return 1;
     }
     return usage(program);
 }
 
-}  // namespace kelvaro
+} // namespace kelvaro

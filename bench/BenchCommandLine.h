@@ -28,7 +28,7 @@ using BenchRunner = std::function<BenchResult(const BenchQuery&)>;
 //   nothing else.
 // PROGRAM --generate DIR --lines N
 //   Writes a deterministic synthetic DIR/routes.txt of N lines.
-int runBenchCommandLine(std::string_view program, int argc, char** argv,
-                        const BenchRunner& runQuery);
+int runBenchCommandLine(
+    std::string_view program, int argc, char** argv, const BenchRunner& runQuery);
 
-}  // namespace kelvaro
+} // namespace kelvaro

@@ -49,7 +49,7 @@ BenchResult runInWindow(const BenchQuery& query)
     return result;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -19,10 +19,10 @@ kelvaro::BenchResult runHeadless(const kelvaro::BenchQuery& query)
     const auto start = std::chrono::steady_clock::now();
     form.Command1_Click();
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    return {runtime.entries(), runtime.problem(), seconds.count()};
+    return { runtime.entries(), runtime.problem(), seconds.count() };
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -14,4 +14,4 @@ void CodeField::mouseDoubleClickEvent(QMouseEvent* event)
     emit doubleClicked();
 }
 
-}  // namespace kelvaro
+} // namespace kelvaro

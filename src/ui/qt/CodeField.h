@@ -19,4 +19,4 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
-}  // namespace kelvaro
+} // namespace kelvaro

@@ -110,9 +110,10 @@ void applyColours(QWidget* widget, const ControlDefinition& definition)
     widget->setPalette(palette);
 }
 
-}  // namespace
+} // namespace
 
-Form1Window::Form1Window() : routeList_(new RouteListModel(this))
+Form1Window::Form1Window()
+    : routeList_(new RouteListModel(this))
 {
     setWindowTitle(toQString(Text(form1Definition.caption)));
     setWindowIcon(QIcon(QStringLiteral(":/kelvaro.ico")));
@@ -137,7 +138,8 @@ Form1Window::Form1Window() : routeList_(new RouteListModel(this))
             break;
         }
         widget->setObjectName(toQString(Text(it->name)));
-        widget->setGeometry(pixels(it->left), pixels(it->top), pixels(it->width), pixels(it->height));
+        widget->setGeometry(
+            pixels(it->left), pixels(it->top), pixels(it->width), pixels(it->height));
         widget->setFont(font);
         applyColours(widget, *it);
         controls_[static_cast<std::size_t>(it->control)] = widget;
@@ -154,7 +156,7 @@ void Form1Window::setTabOrder()
         }
     }
     std::sort(focusable.begin(), focusable.end(),
-              [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
+        [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
     for (std::size_t i = 1; i < focusable.size(); ++i) {
         QWidget::setTabOrder(control(focusable[i - 1]->control), control(focusable[i]->control));
     }
@@ -191,4 +193,4 @@ void Form1Window::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-}  // namespace kelvaro
+} // namespace kelvaro

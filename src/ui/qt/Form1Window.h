@@ -28,7 +28,10 @@ public:
     QLabel* label(Control label) const;
     QPushButton* button(Control button) const;
     QListView* list() const;
-    RouteListModel& routeList() const { return *routeList_; }
+    RouteListModel& routeList() const
+    {
+        return *routeList_;
+    }
 
 signals:
     // The window is being closed from its title bar or by the program.
@@ -40,8 +43,8 @@ protected:
 private:
     void setTabOrder();
 
-    std::array<QWidget*, controlCount> controls_{};
+    std::array<QWidget*, controlCount> controls_ {};
     RouteListModel* routeList_;
 };
 
-}  // namespace kelvaro
+} // namespace kelvaro

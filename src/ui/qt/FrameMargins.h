@@ -12,4 +12,4 @@ namespace kelvaro {
 // answers), elsewhere the platform's own margins.
 QMargins frameMargins(QWidget& window);
 
-}  // namespace kelvaro
+} // namespace kelvaro

@@ -39,21 +39,21 @@ int pixels(float twips)
 // A few nanoseconds a call, at the resolution of the kernel's tick.
 std::chrono::nanoseconds coarseNow()
 {
-    timespec now{};
+    timespec now {};
     clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
     return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
-}  // namespace
+} // namespace
 
 QtRuntime::QtRuntime(QString programDirectory, Interval eventInterval)
     : programDirectory_(std::move(programDirectory))
     , eventInterval_(eventInterval)
     , window_(std::make_unique<Form1Window>())
 {
-    for (Control field : {Control::Text3, Control::Text4}) {
+    for (Control field : { Control::Text3, Control::Text4 }) {
         QObject::connect(window_->field(field), &QLineEdit::textChanged, window_.get(),
-                         [this, field](const QString& text) { fieldCopy(field) = toText(text); });
+            [this, field](const QString& text) { fieldCopy(field) = toText(text); });
     }
 }
 
@@ -70,23 +70,23 @@ void QtRuntime::start(Form1& form)
 void QtRuntime::wire(Form1& form)
 {
     QObject::connect(window_->button(Control::Command1), &QPushButton::clicked, window_.get(),
-                     [&form] { form.Command1_Click(); });
+        [&form] { form.Command1_Click(); });
     QObject::connect(window_->button(Control::Command2), &QPushButton::clicked, window_.get(),
-                     [&form] { form.Command2_Click(); });
+        [&form] { form.Command2_Click(); });
     QObject::connect(window_->field(Control::Text3), &CodeField::doubleClicked, window_.get(),
-                     [&form] { form.Text3_DblClick(); });
+        [&form] { form.Text3_DblClick(); });
     QObject::connect(window_->field(Control::Text4), &CodeField::doubleClicked, window_.get(),
-                     [&form] { form.Text4_DblClick(); });
+        [&form] { form.Text4_DblClick(); });
     // Only the user changes the selection: clearing resets the model, which
     // selects nothing, and appends leave the selection alone.
     QObject::connect(window_->list()->selectionModel(), &QItemSelectionModel::selectionChanged,
-                     window_.get(), [&form](const QItemSelection& selected) {
-                         if (!selected.isEmpty()) {
-                             form.List1_Click();
-                         }
-                     });
-    QObject::connect(window_.get(), &Form1Window::closing, window_.get(),
-                     [&form] { form.windowClosing(); });
+        window_.get(), [&form](const QItemSelection& selected) {
+            if (!selected.isEmpty()) {
+                form.List1_Click();
+            }
+        });
+    QObject::connect(
+        window_.get(), &Form1Window::closing, window_.get(), [&form] { form.windowClosing(); });
 }
 
 Text& QtRuntime::fieldCopy(Control field)
@@ -255,4 +255,4 @@ void QtRuntime::showHint(const QString& text, std::uint32_t colour)
     hint->setText(text);
 }
 
-}  // namespace kelvaro
+} // namespace kelvaro

@@ -29,7 +29,10 @@ public:
     // window with the focus in Text3.
     void start(Form1& form);
 
-    Form1Window& window() const { return *window_; }
+    Form1Window& window() const
+    {
+        return *window_;
+    }
 
     Text fieldText(Control field) override;
     void setFieldText(Control field, const Text& text) override;
@@ -62,7 +65,7 @@ private:
 
     QString programDirectory_;
     Interval eventInterval_;
-    Interval lastEventHandling_{};
+    Interval lastEventHandling_ {};
     std::unique_ptr<Form1Window> window_;
     // The search reads the fields for nearly every line: it reads these
     // copies, kept up to date as the fields change.
@@ -70,4 +73,4 @@ private:
     Text text4Copy_;
 };
 
-}  // namespace kelvaro
+} // namespace kelvaro

@@ -13,7 +13,8 @@ inline QString toQString(const Text& text)
 
 inline Text toText(const QString& text)
 {
-    return Text(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
+    return Text(
+        reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
 }
 
-}  // namespace kelvaro
+} // namespace kelvaro

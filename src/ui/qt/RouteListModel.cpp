@@ -11,9 +11,10 @@ constexpr qint64 shortestBatchIntervalMs = 50;
 // microsecond per row keeps that below a sixth of the time the list fills.
 constexpr qint64 rowsPerBatchIntervalMs = 1000;
 
-}  // namespace
+} // namespace
 
-RouteListModel::RouteListModel(QObject* parent) : QAbstractListModel(parent)
+RouteListModel::RouteListModel(QObject* parent)
+    : QAbstractListModel(parent)
 {
     batchTimer_.setSingleShot(true);
     connect(&batchTimer_, &QTimer::timeout, this, &RouteListModel::showPending);
@@ -46,8 +47,8 @@ void RouteListModel::append(QString entry)
 {
     entries_.push_back(std::move(entry));
     if (!batchTimer_.isActive()) {
-        batchTimer_.start(static_cast<int>(
-            std::max<qint64>(0, batchIntervalMs() - sinceLastBatch_.elapsed())));
+        batchTimer_.start(
+            static_cast<int>(std::max<qint64>(0, batchIntervalMs() - sinceLastBatch_.elapsed())));
     }
 }
 
@@ -68,4 +69,4 @@ qint64 RouteListModel::batchIntervalMs() const
     return std::max(shortestBatchIntervalMs, shownCount_ / rowsPerBatchIntervalMs);
 }
 
-}  // namespace kelvaro
+} // namespace kelvaro

@@ -24,8 +24,14 @@ public:
     void clear();
     void append(QString entry);
     // Every entry, shown or still kept aside.
-    qsizetype entryCount() const { return static_cast<qsizetype>(entries_.size()); }
-    const QString& entry(qsizetype index) const { return entries_[static_cast<std::size_t>(index)]; }
+    qsizetype entryCount() const
+    {
+        return static_cast<qsizetype>(entries_.size());
+    }
+    const QString& entry(qsizetype index) const
+    {
+        return entries_[static_cast<std::size_t>(index)];
+    }
     // Shows every entry kept aside now.
     void showPending();
 
@@ -38,4 +44,4 @@ private:
     QElapsedTimer sinceLastBatch_;
 };
 
-}  // namespace kelvaro
+} // namespace kelvaro

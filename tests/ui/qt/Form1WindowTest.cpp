@@ -33,7 +33,7 @@ QWidget* controlAt(QWidget* window, QPoint point)
     return hit;
 }
 
-}  // namespace
+} // namespace
 
 class Form1WindowTest : public QObject {
     Q_OBJECT
@@ -184,9 +184,11 @@ void Form1WindowTest::labelsAreOpaqueAndWrap()
         Control label;
         Qt::Alignment alignment;
     } labels[] = {
-        {Control::Label5, Qt::AlignLeft},   {Control::Label3, Qt::AlignLeft},
-        {Control::Label2, Qt::AlignHCenter}, {Control::Label1, Qt::AlignHCenter},
-        {Control::Label4, Qt::AlignHCenter},
+        { Control::Label5, Qt::AlignLeft },
+        { Control::Label3, Qt::AlignLeft },
+        { Control::Label2, Qt::AlignHCenter },
+        { Control::Label1, Qt::AlignHCenter },
+        { Control::Label4, Qt::AlignHCenter },
     };
     for (const auto& [control, alignment] : labels) {
         const QLabel* label = window_->runtime.window().label(control);
@@ -196,7 +198,7 @@ void Form1WindowTest::labelsAreOpaqueAndWrap()
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
         QCOMPARE(label->frameShape(), QFrame::NoFrame);
     }
-    for (Control control : {Control::Text3, Control::Text4}) {
+    for (Control control : { Control::Text3, Control::Text4 }) {
         const auto* field = qobject_cast<QLineEdit*>(window_->control(control));
         QCOMPARE(field->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         QCOMPARE(field->echoMode(), QLineEdit::Normal);
@@ -211,8 +213,8 @@ void Form1WindowTest::focusStartsInTheOriginField()
 
 void Form1WindowTest::tabRunsThroughTheControlsInTabOrder()
 {
-    const Control order[] = {Control::Text4, Control::Command1, Control::Command2,
-                             Control::List1, Control::Text3, Control::Text4};
+    const Control order[] = { Control::Text4, Control::Command1, Control::Command2, Control::List1,
+        Control::Text3, Control::Text4 };
     for (Control next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTRY_COMPARE(QApplication::focusWidget(), window_->control(next));
@@ -241,10 +243,10 @@ void Form1WindowTest::listTakesOneSelectionInAppendOrder()
     const QListView* list = window_->runtime.window().list();
     QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(list->modelColumn(), 0);
-    for (const char16_t* entry : {u"ZZZ,001 / B", u"AAA,002 / A"}) {
+    for (const char16_t* entry : { u"ZZZ,001 / B", u"AAA,002 / A" }) {
         window_->runtime.appendListItem(Control::List1, entry);
     }
-    QTRY_COMPARE(window_->shownEntries(), (QStringList{"ZZZ,001 / B", "AAA,002 / A"}));
+    QTRY_COMPARE(window_->shownEntries(), (QStringList { "ZZZ,001 / B", "AAA,002 / A" }));
 }
 
 QTEST_MAIN(Form1WindowTest)

@@ -30,7 +30,7 @@ QStringList fixtureLines()
           << routeLine("EDDF", "EDDM", "XYZ", "004", "ROUTE THREE");
     for (int i = 0; i < manyRoutes; ++i) {
         lines << routeLine("KJFK", "KBOS", "NRT", QString::number(i).rightJustified(3, u'0'),
-                           QStringLiteral("LONG RUN %1").arg(i));
+            QStringLiteral("LONG RUN %1").arg(i));
     }
     lines << routeLine("KJFK", "KLAX", "ONE", "999", "WEST");
     return lines;
@@ -41,7 +41,7 @@ QString clipboardText()
     return QGuiApplication::clipboard()->text();
 }
 
-}  // namespace
+} // namespace
 
 class QtRuntimeEventsTest : public QObject {
     Q_OBJECT
@@ -67,9 +67,18 @@ private slots:
 
 private:
     void query(const QString& origin, const QString& destination);
-    QWidget* control(Control control) const { return window_->control(control); }
-    QListView* list() const { return window_->runtime.window().list(); }
-    int entryCount() const { return window_->runtime.listCount(Control::List1); }
+    QWidget* control(Control control) const
+    {
+        return window_->control(control);
+    }
+    QListView* list() const
+    {
+        return window_->runtime.window().list();
+    }
+    int entryCount() const
+    {
+        return window_->runtime.listCount(Control::List1);
+    }
 
     std::unique_ptr<kelvaro::test::RouteDirectory> routes_;
     std::unique_ptr<kelvaro::test::StartedWindow> window_;
@@ -99,8 +108,8 @@ void QtRuntimeEventsTest::queryByClickingTheButtonWithTypedCodes()
 {
     query("eddf", "eddm");
     QTRY_COMPARE(window_->shownEntries(),
-                 (QStringList{"TEC,001 / ROUTE ONE DCT", "ABC,003 / ROUTE TWO",
-                              "XYZ,004 / ROUTE THREE"}));
+        (QStringList {
+            "TEC,001 / ROUTE ONE DCT", "ABC,003 / ROUTE TWO", "XYZ,004 / ROUTE THREE" }));
     QCOMPARE(control(Control::Text3)->property("text").toString(), "EDDF");
     QCOMPARE(control(Control::Text4)->property("text").toString(), "EDDM");
     QCOMPARE(control(Control::Label3)->property("text").toString(), "EDDF - EDDM");
@@ -120,10 +129,10 @@ void QtRuntimeEventsTest::keyboardSelectionCopiesTheRoute_data()
 {
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<QString>("route");
-    QTest::newRow("End") << QList<int>{Qt::Key_End} << "ROUTE THREE";
-    QTest::newRow("Home after End") << QList<int>{Qt::Key_End, Qt::Key_Home} << "ROUTE ONE DCT";
-    QTest::newRow("Up after End") << QList<int>{Qt::Key_End, Qt::Key_Up} << "ROUTE TWO";
-    QTest::newRow("Down after Home") << QList<int>{Qt::Key_Home, Qt::Key_Down} << "ROUTE TWO";
+    QTest::newRow("End") << QList<int> { Qt::Key_End } << "ROUTE THREE";
+    QTest::newRow("Home after End") << QList<int> { Qt::Key_End, Qt::Key_Home } << "ROUTE ONE DCT";
+    QTest::newRow("Up after End") << QList<int> { Qt::Key_End, Qt::Key_Up } << "ROUTE TWO";
+    QTest::newRow("Down after Home") << QList<int> { Qt::Key_Home, Qt::Key_Down } << "ROUTE TWO";
 }
 
 void QtRuntimeEventsTest::keyboardSelectionCopiesTheRoute()
@@ -202,7 +211,8 @@ void QtRuntimeEventsTest::enterOrEscapeInAFieldPressesNoButton()
 {
     QFETCH(Control, field);
     QFETCH(int, key);
-    QSignalSpy queries(qobject_cast<QPushButton*>(control(Control::Command1)), &QPushButton::clicked);
+    QSignalSpy queries(
+        qobject_cast<QPushButton*>(control(Control::Command1)), &QPushButton::clicked);
     QSignalSpy ends(qobject_cast<QPushButton*>(control(Control::Command2)), &QPushButton::clicked);
     QTest::keyClicks(control(field), "eddf");
 
@@ -228,14 +238,16 @@ void QtRuntimeEventsTest::endingDuringASearchExitsWithZero()
     QFETCH(bool, fromTitleBar);
     QTest::keyClicks(control(Control::Text3), "KJFK");
     QTest::keyClicks(control(Control::Text4), "KBOS");
-    kelvaro::test::whenever([this] { return entryCount() == 5; }, [this, fromTitleBar] {
-        if (fromTitleBar) {
-            window_->runtime.window().close();
-        } else {
-            QTest::mouseClick(control(Control::Command2), Qt::LeftButton);
-        }
-    });
-    QTimer::singleShot(0, [this] { QTest::mouseClick(control(Control::Command1), Qt::LeftButton); });
+    kelvaro::test::whenever([this] { return entryCount() == 5; },
+        [this, fromTitleBar] {
+            if (fromTitleBar) {
+                window_->runtime.window().close();
+            } else {
+                QTest::mouseClick(control(Control::Command2), Qt::LeftButton);
+            }
+        });
+    QTimer::singleShot(
+        0, [this] { QTest::mouseClick(control(Control::Command1), Qt::LeftButton); });
 
     QCOMPARE(kelvaro::test::runMainLoop(), 0);
     QCOMPARE(entryCount(), 5);
@@ -247,15 +259,16 @@ void QtRuntimeEventsTest::secondQueryDuringASearchWins()
     query("KJFK", "KBOS");
     QTRY_COMPARE(list()->model()->rowCount(), manyRoutes);
 
-    kelvaro::test::whenever([this] { return entryCount() == 3; }, [this] {
-        auto* destination = qobject_cast<QLineEdit*>(control(Control::Text4));
-        destination->clear();
-        QTest::keyClicks(destination, "klax");
-        QTest::mouseClick(control(Control::Command1), Qt::LeftButton);
-    });
+    kelvaro::test::whenever([this] { return entryCount() == 3; },
+        [this] {
+            auto* destination = qobject_cast<QLineEdit*>(control(Control::Text4));
+            destination->clear();
+            QTest::keyClicks(destination, "klax");
+            QTest::mouseClick(control(Control::Command1), Qt::LeftButton);
+        });
     QTest::mouseClick(control(Control::Command1), Qt::LeftButton);
 
-    QTRY_COMPARE(window_->shownEntries(), QStringList{"ONE,999 / WEST"});
+    QTRY_COMPARE(window_->shownEntries(), QStringList { "ONE,999 / WEST" });
     QCOMPARE(control(Control::Label3)->property("text").toString(), "KJFK - KLAX");
 }
 
@@ -264,7 +277,7 @@ void QtRuntimeEventsTest::typingDuringASearchChangesWhatIsMatched()
     QTest::keyClicks(control(Control::Text3), "KJFK");
     QTest::keyClicks(control(Control::Text4), "KBOS");
     kelvaro::test::whenever([this] { return entryCount() == 3; },
-                            [this] { QTest::keyClicks(control(Control::Text4), "x"); });
+        [this] { QTest::keyClicks(control(Control::Text4), "x"); });
     QTest::mouseClick(control(Control::Command1), Qt::LeftButton);
 
     QCOMPARE(control(Control::Text4)->property("text").toString(), "KBOSx");

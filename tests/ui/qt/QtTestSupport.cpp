@@ -15,7 +15,7 @@ constexpr int mainLoopLimitMs = 20000;
 }
 
 QString routeLine(const QString& origin, const QString& destination, const QString& first,
-                  const QString& second, const QString& route)
+    const QString& second, const QString& route)
 {
     return QStringLiteral("\"%1,%2\",\"%3\",\"%4\",0,%5")
         .arg(origin, destination, first, second, route);
@@ -33,7 +33,8 @@ RouteDirectory::RouteDirectory(const QStringList& lines)
 }
 
 StartedWindow::StartedWindow(const QString& programDirectory)
-    : runtime(programDirectory, QtRuntime::Interval::zero()), form(runtime)
+    : runtime(programDirectory, QtRuntime::Interval::zero())
+    , form(runtime)
 {
     runtime.start(form);
     if (!QTest::qWaitForWindowActive(&runtime.window())) {
@@ -78,4 +79,4 @@ int runMainLoop()
     return QApplication::exec();
 }
 
-}  // namespace kelvaro::test
+} // namespace kelvaro::test

@@ -15,13 +15,16 @@ namespace kelvaro::test {
 
 // A route-file line: "ORIGIN,DESTINATION","first","second",0,route
 QString routeLine(const QString& origin, const QString& destination, const QString& first,
-                  const QString& second, const QString& route);
+    const QString& second, const QString& route);
 
 // A temporary program directory holding routes.txt with lines, CRLF ended.
 class RouteDirectory {
 public:
     explicit RouteDirectory(const QStringList& lines);
-    QString path() const { return directory_.path(); }
+    QString path() const
+    {
+        return directory_.path();
+    }
 
 private:
     QTemporaryDir directory_;
@@ -46,4 +49,4 @@ void whenever(std::function<bool()> condition, std::function<void()> action);
 // generous while; its exit code, or -1 when it never quit.
 int runMainLoop();
 
-}  // namespace kelvaro::test
+} // namespace kelvaro::test
