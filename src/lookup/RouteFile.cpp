@@ -210,30 +210,39 @@ bool RouteFile::mayBeginWith(std::size_t lineStart, std::string_view origin) con
 }
 
 // The start of the first line after the one at position_ that may begin with
-// origin, or end_. Line ends are looked for sixteen bytes at a time, and only
-// the lines after them are looked at.
+// origin, or end_. Rather than walking from line to line it looks, sixteen
+// places at a time, for where origin's first two bytes and its last could
+// stand after a column 1, or where a byte of 0x80 or more stands, and checks
+// only those few places one by one.
 std::size_t RouteFile::nextLineThatMayBeginWith(std::string_view origin) const
 {
     std::size_t at = position_ + 1;
 #ifdef KELVARO_SSE2
     const char* data = buffer_.data();
-    const __m128i carriageReturn = _mm_set1_epi8('\r');
-    const __m128i lineFeed = _mm_set1_epi8('\n');
-    const auto lineEndsIn = [&](const char* bytes) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-        return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(
-            _mm_or_si128(_mm_cmpeq_epi8(chunk, carriageReturn), _mm_cmpeq_epi8(chunk, lineFeed)))));
+    const std::size_t length = origin.size();
+    const __m128i firstByte = _mm_set1_epi8(origin[0]);
+    const __m128i secondByte = _mm_set1_epi8(origin[std::min<std::size_t>(1, length - 1)]);
+    const __m128i lastByte = _mm_set1_epi8(origin[length - 1]);
+    const auto placesIn = [&](const char* place) {
+        const auto load = [](const char* bytes) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+        };
+        const __m128i framed = _mm_and_si128(
+            _mm_and_si128(_mm_cmpeq_epi8(load(place + 1), firstByte),
+                          _mm_cmpeq_epi8(load(place + 2), secondByte)),
+            _mm_cmpeq_epi8(load(place + length), lastByte));
+        return std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(framed, load(place))))};
     };
-    for (; at + origin.size() + 64 <= end_; at += 64) {
-        const char* before = data + at - 1;
-        std::uint64_t lineStarts = lineEndsIn(before) | (lineEndsIn(before + 16) << 16)
-            | (lineEndsIn(before + 32) << 32) | (lineEndsIn(before + 48) << 48);
-        while (lineStarts != 0) {
-            const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(lineStarts));
+    for (; at + length + 2 + 64 <= end_; at += 64) {
+        const char* chunk = data + at;
+        std::uint64_t places = placesIn(chunk) | (placesIn(chunk + 16) << 16)
+            | (placesIn(chunk + 32) << 32) | (placesIn(chunk + 48) << 48);
+        while (places != 0) {
+            const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(places));
             if (isLineStart(place) && mayBeginWith(place, origin)) {
                 return place;
             }
-            lineStarts &= lineStarts - 1;
+            places &= places - 1;
         }
     }
 #endif
