@@ -56,7 +56,9 @@ Text cannotRead(const Text& path, const Text& reason)
 Text routesLost(long long count, const Text& reason)
 {
     const std::string digits = std::to_string(count);
-    return Text(digits.begin(), digits.end()) + u" routes could not be added to the list: "
+    return Text(digits.begin(), digits.end())
+        + (count == 1 ? u" route could not be added to the list: "
+                      : u" routes could not be added to the list: ")
         + reason;
 }
 
