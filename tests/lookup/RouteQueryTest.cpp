@@ -30,7 +30,7 @@ struct QueryCase {
     Text header;
 };
 
-class RouteQueryCodesTest : public ::testing::TestWithParam<QueryCase> {};
+class RouteQueryCodesTest : public ::testing::TestWithParam<QueryCase> { };
 
 TEST_P(RouteQueryCodesTest, WritesCapitalsBackAndShowsTheHeader)
 {
@@ -49,15 +49,15 @@ TEST_P(RouteQueryCodesTest, WritesCapitalsBackAndShowsTheHeader)
 
 INSTANTIATE_TEST_SUITE_P(Codes, RouteQueryCodesTest,
     ::testing::Values(
-        QueryCase{"LowerAndMixedCase", u"eddf", u"EdDm", u"EDDF", u"EDDM", u"EDDF - EDDM"},
-        QueryCase{"BothEmpty", u"", u"", u"", u"", u" - "},
-        QueryCase{
-            "BlanksKept", u" eddf  ", u"\teddm ", u" EDDF  ", u"\tEDDM ", u" EDDF   - \tEDDM "},
-        QueryCase{"AnyLengthDigitsAndPunctuation", u"ed1-f.x", u"k", u"ED1-F.X", u"K",
-            u"ED1-F.X - K"},
-        QueryCase{"LettersBeyondAscii", u"\u00e9dd\u00f6", u"\u0111", u"\u00c9DD\u00d6", u"\u0110",
-            u"\u00c9DD\u00d6 - \u0110"}),
-    testing::CaseName{});
+        QueryCase { "LowerAndMixedCase", u"eddf", u"EdDm", u"EDDF", u"EDDM", u"EDDF - EDDM" },
+        QueryCase { "BothEmpty", u"", u"", u"", u"", u" - " },
+        QueryCase {
+            "BlanksKept", u" eddf  ", u"\teddm ", u" EDDF  ", u"\tEDDM ", u" EDDF   - \tEDDM " },
+        QueryCase {
+            "AnyLengthDigitsAndPunctuation", u"ed1-f.x", u"k", u"ED1-F.X", u"K", u"ED1-F.X - K" },
+        QueryCase { "LettersBeyondAscii", u"\u00e9dd\u00f6", u"\u0111", u"\u00c9DD\u00d6",
+            u"\u0110", u"\u00c9DD\u00d6 - \u0110" }),
+    testing::CaseName {});
 
 TEST(RouteQueryTest, RunsItsStepsInOrderBeforeTheSearch)
 {
@@ -68,11 +68,10 @@ TEST(RouteQueryTest, RunsItsStepsInOrderBeforeTheSearch)
 
     form.Command1_Click();
 
-    const std::vector<std::string> steps{"clearProblem()", "clearList(List1)",
-        "fieldText(Text3)", "upperCase(eddf)", "setFieldText(Text3,EDDF)", "pumpEvents()",
-        "fieldText(Text4)", "upperCase(eddm)", "setFieldText(Text4,EDDM)", "pumpEvents()",
-        "fieldText(Text3)", "fieldText(Text4)", "setLabelCaption(Label3,EDDF - EDDM)",
-        "programDirectory()"};
+    const std::vector<std::string> steps { "clearProblem()", "clearList(List1)", "fieldText(Text3)",
+        "upperCase(eddf)", "setFieldText(Text3,EDDF)", "pumpEvents()", "fieldText(Text4)",
+        "upperCase(eddm)", "setFieldText(Text4,EDDM)", "pumpEvents()", "fieldText(Text3)",
+        "fieldText(Text4)", "setLabelCaption(Label3,EDDF - EDDM)", "programDirectory()" };
     ASSERT_GE(runtime.calls().size(), steps.size());
     std::vector<std::string> calls(
         runtime.calls().begin(), runtime.calls().begin() + std::ssize(steps));
@@ -85,7 +84,7 @@ TEST(RouteQueryTest, SameQueryTwiceGivesTheSameListAndLeavesTheClipboardAlone)
 {
     ScriptedRuntime runtime(routeLine("EDDF", "EDDM", "R1") + routeLine("EDDF", "EDDM", "R2"));
     Form1 form(runtime, testing::frozenClock());
-    runtime.setEntries({u"old entry"});
+    runtime.setEntries({ u"old entry" });
     runtime.select(0);
     runtime.putOnClipboard(u"earlier");
     runtime.type(Control::Text3, u"eddf");
@@ -94,7 +93,7 @@ TEST(RouteQueryTest, SameQueryTwiceGivesTheSameListAndLeavesTheClipboardAlone)
     form.Command1_Click();
     form.Command1_Click();
 
-    const std::vector<std::string> expected{routeEntry("R1"), routeEntry("R2")};
+    const std::vector<std::string> expected { routeEntry("R1"), routeEntry("R2") };
     EXPECT_EQ(testing::utf8(runtime.entries()), expected);
     EXPECT_EQ(runtime.clipboard(), u"earlier");
     EXPECT_TRUE(runtime.callsTo("clearClipboard").empty());
@@ -105,7 +104,7 @@ TEST(RouteQueryTest, QueryWithoutMatchesLeavesTheListEmptyUnderTheNewHeader)
 {
     ScriptedRuntime runtime(routeLine("EDDF", "EDDM", "R"));
     Form1 form(runtime, testing::frozenClock());
-    runtime.setEntries({u"old entry"});
+    runtime.setEntries({ u"old entry" });
     runtime.type(Control::Text3, u"lfpg");
     runtime.type(Control::Text4, u"egll");
 
@@ -135,7 +134,7 @@ struct FailingCase {
     int call;
 };
 
-class FailingServiceInTheQueryTest : public ::testing::TestWithParam<FailingCase> {};
+class FailingServiceInTheQueryTest : public ::testing::TestWithParam<FailingCase> { };
 
 TEST_P(FailingServiceInTheQueryTest, EndsTheQueryThereAndShowsTheProblem)
 {
@@ -155,15 +154,15 @@ TEST_P(FailingServiceInTheQueryTest, EndsTheQueryThereAndShowsTheProblem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Services, FailingServiceInTheQueryTest,
-    ::testing::Values(FailingCase{"ClearProblem", "clearProblem", 1},
-        FailingCase{"ClearList", "clearList", 1},
-        FailingCase{"ReadingTheOrigin", "fieldText", 1},
-        FailingCase{"UpperCasingTheDestination", "upperCase", 2},
-        FailingCase{"WritingTheDestinationBack", "setFieldText", 2},
-        FailingCase{"ReadingAFieldForTheHeader", "fieldText", 3},
-        FailingCase{"SettingTheHeader", "setLabelCaption", 1},
-        FailingCase{"ProgramDirectory", "programDirectory", 1}),
-    testing::CaseName{});
+    ::testing::Values(FailingCase { "ClearProblem", "clearProblem", 1 },
+        FailingCase { "ClearList", "clearList", 1 },
+        FailingCase { "ReadingTheOrigin", "fieldText", 1 },
+        FailingCase { "UpperCasingTheDestination", "upperCase", 2 },
+        FailingCase { "WritingTheDestinationBack", "setFieldText", 2 },
+        FailingCase { "ReadingAFieldForTheHeader", "fieldText", 3 },
+        FailingCase { "SettingTheHeader", "setLabelCaption", 1 },
+        FailingCase { "ProgramDirectory", "programDirectory", 1 }),
+    testing::CaseName {});
 
 TEST(FailingServiceInTheSearchTest, FailedAppendLosesOnlyThatEntry)
 {
@@ -176,11 +175,11 @@ TEST(FailingServiceInTheSearchTest, FailedAppendLosesOnlyThatEntry)
 
     form.Command1_Click();
 
-    const std::vector<std::string> expected{routeEntry("R1"), routeEntry("R3")};
+    const std::vector<std::string> expected { routeEntry("R1"), routeEntry("R3") };
     EXPECT_EQ(testing::utf8(runtime.entries()), expected);
     EXPECT_EQ(runtime.pumpCount(), 2 + 3);
-    EXPECT_NE(runtime.label5().find(u"appendListItem failed"), Text::npos)
-        << utf8(runtime.label5());
+    EXPECT_EQ(
+        utf8(runtime.label5()), "1 route could not be added to the list: appendListItem failed");
 }
 
 Text cannotRead(const testing::RouteFileFixture& directory, int error)
@@ -192,7 +191,7 @@ TEST(RouteQueryTest, MissingRouteFileIsShownUntilTheNextQuery)
 {
     ScriptedRuntime runtime;
     Form1 form(runtime, testing::frozenClock());
-    runtime.setEntries({u"old entry"});
+    runtime.setEntries({ u"old entry" });
     runtime.type(Control::Text3, u"EDDF");
 
     form.Command1_Click();
@@ -221,5 +220,5 @@ TEST(RouteQueryTest, RouteFileThatIsADirectoryIsShown)
     EXPECT_EQ(runtime.label5(), cannotRead(runtime.routeFile(), EISDIR));
 }
 
-}  // namespace
-}  // namespace kelvaro
+} // namespace
+} // namespace kelvaro
