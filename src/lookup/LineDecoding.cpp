@@ -11,10 +11,39 @@ namespace {
 
 // 0x80 to 0x9F; the five bytes that Windows-1252 leaves undefined read as
 // the C1 controls they map to, and so as spaces.
-constexpr std::array<char16_t, 32> windows1252High{
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+constexpr std::array<char16_t, 32> windows1252High {
+    0x20AC,
+    0x0081,
+    0x201A,
+    0x0192,
+    0x201E,
+    0x2026,
+    0x2020,
+    0x2021,
+    0x02C6,
+    0x2030,
+    0x0160,
+    0x2039,
+    0x0152,
+    0x008D,
+    0x017D,
+    0x008F,
+    0x0090,
+    0x2018,
+    0x2019,
+    0x201C,
+    0x201D,
+    0x2022,
+    0x2013,
+    0x2014,
+    0x02DC,
+    0x2122,
+    0x0161,
+    0x203A,
+    0x0153,
+    0x009D,
+    0x017E,
+    0x0178,
 };
 
 constexpr char16_t visible(char16_t unit)
@@ -41,7 +70,7 @@ void decodeWindows1252(const unsigned char* bytes, std::size_t size, Text& line)
     }
 }
 
-}  // namespace
+} // namespace
 
 void decodeLine(std::string_view bytes, Text& line)
 {
@@ -75,11 +104,12 @@ void decodeAscii(std::string_view bytes, char16_t* out)
         const __m128i control = _mm_or_si128(
             _mm_andnot_si128(_mm_cmpeq_epi8(chunk, tab), _mm_cmplt_epi8(chunk, space)),
             _mm_cmpeq_epi8(chunk, del));
-        const __m128i visibleChunk =
-            _mm_or_si128(_mm_andnot_si128(control, chunk), _mm_and_si128(control, space));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(visibleChunk, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + 8),
-                         _mm_unpackhi_epi8(visibleChunk, zero));
+        const __m128i visibleChunk
+            = _mm_or_si128(_mm_andnot_si128(control, chunk), _mm_and_si128(control, space));
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(visibleChunk, zero));
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(out + at + 8), _mm_unpackhi_epi8(visibleChunk, zero));
     };
     if (bytes.size() >= 16) {
         for (; done + 16 <= bytes.size(); done += 16) {
@@ -95,4 +125,4 @@ void decodeAscii(std::string_view bytes, char16_t* out)
     }
 }
 
-}  // namespace kelvaro
+} // namespace kelvaro

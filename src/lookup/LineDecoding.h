@@ -16,4 +16,4 @@ void decodeLine(std::string_view bytes, Text& line);
 // out, which has room for them.
 void decodeAscii(std::string_view bytes, char16_t* out);
 
-}  // namespace kelvaro
+} // namespace kelvaro

@@ -33,8 +33,8 @@ inline const char* findLineEnd(const char* from, const char* end, bool& ascii)
     }
     while (end - from >= 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-        const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(bytes, carriageReturn),
-                                          _mm_cmpeq_epi8(bytes, lineFeed));
+        const __m128i hits
+            = _mm_or_si128(_mm_cmpeq_epi8(bytes, carriageReturn), _mm_cmpeq_epi8(bytes, lineFeed));
         const auto lineEnds = static_cast<unsigned>(_mm_movemask_epi8(hits));
         const auto high = static_cast<unsigned>(_mm_movemask_epi8(bytes));
         if (lineEnds != 0) {
@@ -54,4 +54,4 @@ inline const char* findLineEnd(const char* from, const char* end, bool& ascii)
     return from;
 }
 
-}  // namespace kelvaro
+} // namespace kelvaro

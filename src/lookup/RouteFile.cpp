@@ -42,9 +42,12 @@ bool beginsWith(const char* bytes, std::string_view prefix)
     return true;
 }
 
-}  // namespace
+} // namespace
 
-RouteFile::RouteFile() : buffer_(blockSize) {}
+RouteFile::RouteFile()
+    : buffer_(blockSize)
+{
+}
 
 RouteFile::~RouteFile()
 {
@@ -147,7 +150,7 @@ bool RouteFile::readLine(Text& line, std::size_t columnsWanted)
             return false;
         }
     }
-    const std::string_view bytes{buffer_.data() + position_, lineEnd - position_};
+    const std::string_view bytes { buffer_.data() + position_, lineEnd - position_ };
     restBegin_ = restEnd_ = 0;
     if (ascii) {
         // One byte a column: the columns wanted are the first bytes.
@@ -167,7 +170,7 @@ void RouteFile::readRestOfLine(Text& line)
 {
     const std::size_t done = line.size();
     line.resize(done + (restEnd_ - restBegin_));
-    decodeAscii({buffer_.data() + restBegin_, restEnd_ - restBegin_}, line.data() + done);
+    decodeAscii({ buffer_.data() + restBegin_, restEnd_ - restBegin_ }, line.data() + done);
     restBegin_ = restEnd_;
 }
 
@@ -229,11 +232,12 @@ std::size_t RouteFile::nextLineThatMayBeginWith(std::string_view origin) const
         const auto load = [](const char* bytes) {
             return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
         };
-        const __m128i framed = _mm_and_si128(
-            _mm_and_si128(_mm_cmpeq_epi8(load(place + 1), firstByte),
-                          _mm_cmpeq_epi8(load(place + 1 + second), secondByte)),
-            _mm_cmpeq_epi8(load(place + length), lastByte));
-        return std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(framed, load(place))))};
+        const __m128i framed
+            = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(load(place + 1), firstByte),
+                                _mm_cmpeq_epi8(load(place + 1 + second), secondByte)),
+                _mm_cmpeq_epi8(load(place + length), lastByte));
+        return std::uint64_t { static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(framed, load(place)))) };
     };
     for (; at + length + 2 + 64 <= end_; at += 64) {
         const char* chunk = data + at;
@@ -303,4 +307,4 @@ std::string skippableOrigin(const Text& typedOrigin)
     return bytes;
 }
 
-}  // namespace kelvaro
+} // namespace kelvaro

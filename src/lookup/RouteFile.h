@@ -41,7 +41,10 @@ public:
     void close();
 
     // Why opening or reading failed, as the operating system says it; empty if it did not.
-    const Text& problem() const { return problem_; }
+    const Text& problem() const
+    {
+        return problem_;
+    }
 
 private:
     bool fill();
@@ -71,4 +74,4 @@ private:
 // cannot stand for one to one).
 std::string skippableOrigin(const Text& typedOrigin);
 
-}  // namespace kelvaro
+} // namespace kelvaro

@@ -29,11 +29,13 @@ void Form1::runQuery()
         // 1.
         runtime_.clearList(Control::List1);
         // 2.
-        runtime_.setFieldText(Control::Text3, runtime_.upperCase(runtime_.fieldText(Control::Text3)));
+        runtime_.setFieldText(
+            Control::Text3, runtime_.upperCase(runtime_.fieldText(Control::Text3)));
         // 3.
         pump();
         // 4.
-        runtime_.setFieldText(Control::Text4, runtime_.upperCase(runtime_.fieldText(Control::Text4)));
+        runtime_.setFieldText(
+            Control::Text4, runtime_.upperCase(runtime_.fieldText(Control::Text4)));
         // 5.
         pump();
         // 6. Both fields are read anew, origin first: a pump may have changed them.
@@ -48,4 +50,4 @@ void Form1::runQuery()
     }
 }
 
-}  // namespace kelvaro
+} // namespace kelvaro

@@ -24,7 +24,8 @@ std::ptrdiff_t commaColumn(const Text& line, int wanted, std::ptrdiff_t lastColu
 {
     int commaCount = 0;
     // Columns past the end of the line hold no comma.
-    const std::ptrdiff_t lastInLine = std::min(lastColumn, static_cast<std::ptrdiff_t>(line.size()));
+    const std::ptrdiff_t lastInLine
+        = std::min(lastColumn, static_cast<std::ptrdiff_t>(line.size()));
     for (std::ptrdiff_t scanColumn = 1; scanColumn <= lastInLine; ++scanColumn) {
         if (line[static_cast<std::size_t>(scanColumn - 1)] == u',' && ++commaCount == wanted) {
             return scanColumn;
@@ -64,8 +65,7 @@ Text routesLost(long long count, const Text& reason)
 
 // Runs a step in skip-on-failure mode: a failing step is abandoned and what
 // it was to set stays as it was.
-template <typename Step>
-void skipOnFailure(Step step)
+template <typename Step> void skipOnFailure(Step step)
 {
     try {
         step();
@@ -73,7 +73,7 @@ void skipOnFailure(Step step)
     }
 }
 
-}  // namespace
+} // namespace
 
 void Form1::search()
 {
@@ -185,4 +185,4 @@ void Form1::search()
     }
 }
 
-}  // namespace kelvaro
+} // namespace kelvaro

@@ -26,4 +26,4 @@ TextView trimmed(TextView text)
     return text.substr(first, last - first + 1);
 }
 
-}  // namespace kelvaro
+} // namespace kelvaro

@@ -14,4 +14,4 @@ TextView piece(TextView text, std::ptrdiff_t s, std::ptrdiff_t n);
 // text without leading and trailing spaces (code 32 only); a view of text.
 TextView trimmed(TextView text);
 
-}  // namespace kelvaro
+} // namespace kelvaro

@@ -4,7 +4,11 @@
 
 namespace kelvaro {
 
-Form1::Form1(FormsRuntime& runtime, Clock clock) : runtime_(runtime), clock_(std::move(clock)) {}
+Form1::Form1(FormsRuntime& runtime, Clock clock)
+    : runtime_(runtime)
+    , clock_(std::move(clock))
+{
+}
 
 void Form1::Form_Load()
 {
@@ -48,7 +52,7 @@ void Form1::Text4_DblClick()
 void Form1::emptyField(Control field)
 {
     try {
-        runtime_.setFieldText(field, Text{});
+        runtime_.setFieldText(field, Text {});
     } catch (const RuntimeError& error) {
         showFailure(error);
     }
@@ -58,7 +62,7 @@ void Form1::pump()
 {
     runtime_.pumpEvents();
     if (ending_ || newQueryRequested_) {
-        throw QueryStopped{};
+        throw QueryStopped {};
     }
 }
 
@@ -71,4 +75,4 @@ void Form1::showFailure(const RuntimeError& error)
     }
 }
 
-}  // namespace kelvaro
+} // namespace kelvaro

@@ -30,7 +30,7 @@ public:
     void windowClosing();
 
 private:
-    struct QueryStopped {};
+    struct QueryStopped { };
 
     void runQuery();
     void search();
@@ -45,4 +45,4 @@ private:
     bool ending_ = false;
 };
 
-}  // namespace kelvaro
+} // namespace kelvaro

@@ -9,4 +9,4 @@ namespace kelvaro {
 using Text = std::u16string;
 using TextView = std::u16string_view;
 
-}  // namespace kelvaro
+} // namespace kelvaro

@@ -35,7 +35,9 @@ std::vector<std::string> entries(std::initializer_list<const char*> routes)
 
 class PumpTest : public ::testing::Test {
 protected:
-    PumpTest() : runtime(eightRoutes), form(runtime, testing::frozenClock())
+    PumpTest()
+        : runtime(eightRoutes)
+        , form(runtime, testing::frozenClock())
     {
         runtime.type(Control::Text3, u"eddf");
         runtime.type(Control::Text4, u"eddm");
@@ -66,7 +68,7 @@ struct FieldCase {
     std::vector<std::string> entries;
 };
 
-class FieldChangeAtPumpTest : public PumpTest, public ::testing::WithParamInterface<FieldCase> {};
+class FieldChangeAtPumpTest : public PumpTest, public ::testing::WithParamInterface<FieldCase> { };
 
 TEST_P(FieldChangeAtPumpTest, LaterStepsAndLinesUseTheFieldsAsTheyAreThen)
 {
@@ -79,22 +81,21 @@ TEST_P(FieldChangeAtPumpTest, LaterStepsAndLinesUseTheFieldsAsTheyAreThen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, FieldChangeAtPumpTest,
-    ::testing::Values(
-        FieldCase{"TypingIntoTheOriginAtTheFirstPumpIsNotCapitalised", 1,
-            typing(Control::Text3, u"lfpg"), u"lfpg - EDDM", entries({"r7"})},
-        FieldCase{"TypingIntoTheDestinationAtTheSecondPumpIsNotCapitalised", 2,
-            typing(Control::Text4, u"eddm"), u"EDDF - eddm", entries({"r8"})},
-        FieldCase{"EmptyingTheOriginAtTheFirstPump", 1, doubleClickOnText3, u" - EDDM",
-            entries({"r1", "r2", "r5", "r6", "r7"})},
-        FieldCase{"TypingIntoTheOriginDuringTheSearch", 3, typing(Control::Text3, u"LFPG"),
-            u"EDDF - EDDM", entries({"r1", "r2", "r5"})},
-        FieldCase{"TypingIntoTheDestinationDuringTheSearch", 3, typing(Control::Text4, u"EDDK"),
-            u"EDDF - EDDM", entries({"r1", "r3"})},
-        FieldCase{"EmptyingTheOriginDuringTheSearch", 3, doubleClickOnText3, u"EDDF - EDDM",
-            entries({"r1", "r2", "r5", "r6", "r7"})},
-        FieldCase{"EmptyingTheDestinationDuringTheSearch", 3, doubleClickOnText4, u"EDDF - EDDM",
-            entries({"r1", "r4"})}),
-    testing::CaseName{});
+    ::testing::Values(FieldCase { "TypingIntoTheOriginAtTheFirstPumpIsNotCapitalised", 1,
+                          typing(Control::Text3, u"lfpg"), u"lfpg - EDDM", entries({ "r7" }) },
+        FieldCase { "TypingIntoTheDestinationAtTheSecondPumpIsNotCapitalised", 2,
+            typing(Control::Text4, u"eddm"), u"EDDF - eddm", entries({ "r8" }) },
+        FieldCase { "EmptyingTheOriginAtTheFirstPump", 1, doubleClickOnText3, u" - EDDM",
+            entries({ "r1", "r2", "r5", "r6", "r7" }) },
+        FieldCase { "TypingIntoTheOriginDuringTheSearch", 3, typing(Control::Text3, u"LFPG"),
+            u"EDDF - EDDM", entries({ "r1", "r2", "r5" }) },
+        FieldCase { "TypingIntoTheDestinationDuringTheSearch", 3, typing(Control::Text4, u"EDDK"),
+            u"EDDF - EDDM", entries({ "r1", "r3" }) },
+        FieldCase { "EmptyingTheOriginDuringTheSearch", 3, doubleClickOnText3, u"EDDF - EDDM",
+            entries({ "r1", "r2", "r5", "r6", "r7" }) },
+        FieldCase { "EmptyingTheDestinationDuringTheSearch", 3, doubleClickOnText4, u"EDDF - EDDM",
+            entries({ "r1", "r4" }) }),
+    testing::CaseName {});
 
 struct ListClickCase {
     const char* name;
@@ -103,7 +104,8 @@ struct ListClickCase {
     Text clipboard;
 };
 
-class ListClickAtPumpTest : public PumpTest, public ::testing::WithParamInterface<ListClickCase> {};
+class ListClickAtPumpTest : public PumpTest,
+                            public ::testing::WithParamInterface<ListClickCase> { };
 
 TEST_P(ListClickAtPumpTest, CopiesFromTheEntriesAppendedSoFar)
 {
@@ -115,15 +117,15 @@ TEST_P(ListClickAtPumpTest, CopiesFromTheEntriesAppendedSoFar)
     form.Command1_Click();
 
     EXPECT_EQ(runtime.clipboard(), GetParam().clipboard);
-    EXPECT_EQ(testing::utf8(runtime.entries()), entries({"r1", "r6"}));
+    EXPECT_EQ(testing::utf8(runtime.entries()), entries({ "r1", "r6" }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, ListClickAtPumpTest,
-    ::testing::Values(ListClickCase{"AtTheFirstPumpTheListIsEmpty", 1, 0, u"earlier"},
-        ListClickCase{"AfterTheFirstMatch", 3, 0, u"r1"},
-        ListClickCase{"EntryNotYetAppended", 3, 1, u"earlier"},
-        ListClickCase{"AfterTheSecondMatch", 6, 1, u"r6"}),
-    testing::CaseName{});
+    ::testing::Values(ListClickCase { "AtTheFirstPumpTheListIsEmpty", 1, 0, u"earlier" },
+        ListClickCase { "AfterTheFirstMatch", 3, 0, u"r1" },
+        ListClickCase { "EntryNotYetAppended", 3, 1, u"earlier" },
+        ListClickCase { "AfterTheSecondMatch", 6, 1, u"r6" }),
+    testing::CaseName {});
 
 struct EndCase {
     const char* name;
@@ -132,7 +134,7 @@ struct EndCase {
     std::vector<std::string> entries;
 };
 
-class EndAtPumpTest : public PumpTest, public ::testing::WithParamInterface<EndCase> {};
+class EndAtPumpTest : public PumpTest, public ::testing::WithParamInterface<EndCase> { };
 
 TEST_P(EndAtPumpTest, StopsTheQueryAtOnceWithTheFileClosed)
 {
@@ -159,12 +161,12 @@ const Action endProgram = [](ScriptedRuntime&, Form1& form) { form.Command2_Clic
 const Action closeWindow = [](ScriptedRuntime&, Form1& form) { form.windowClosing(); };
 
 INSTANTIATE_TEST_SUITE_P(Ends, EndAtPumpTest,
-    ::testing::Values(EndCase{"EndProgramAtTheFirstPump", 1, endProgram, {}},
-        EndCase{"EndProgramAtTheSecondPump", 2, endProgram, {}},
-        EndCase{"EndProgramAfterTheFirstMatch", 3, endProgram, entries({"r1"})},
-        EndCase{"EndProgramAfterTheSecondMatch", 6, endProgram, entries({"r1", "r6"})},
-        EndCase{"WindowClosingDuringTheSearch", 3, closeWindow, entries({"r1"})}),
-    testing::CaseName{});
+    ::testing::Values(EndCase { "EndProgramAtTheFirstPump", 1, endProgram, {} },
+        EndCase { "EndProgramAtTheSecondPump", 2, endProgram, {} },
+        EndCase { "EndProgramAfterTheFirstMatch", 3, endProgram, entries({ "r1" }) },
+        EndCase { "EndProgramAfterTheSecondMatch", 6, endProgram, entries({ "r1", "r6" }) },
+        EndCase { "WindowClosingDuringTheSearch", 3, closeWindow, entries({ "r1" }) }),
+    testing::CaseName {});
 
 struct AnotherQueryCase {
     const char* name;
@@ -172,7 +174,7 @@ struct AnotherQueryCase {
 };
 
 class AnotherQueryAtPumpTest : public PumpTest,
-                               public ::testing::WithParamInterface<AnotherQueryCase> {};
+                               public ::testing::WithParamInterface<AnotherQueryCase> { };
 
 TEST_P(AnotherQueryAtPumpTest, ListEndsWithExactlyTheNewestQuerysEntries)
 {
@@ -185,31 +187,31 @@ TEST_P(AnotherQueryAtPumpTest, ListEndsWithExactlyTheNewestQuerysEntries)
     form.Command1_Click();
 
     EXPECT_EQ(runtime.label3(), u"LFPG - EDDM");
-    EXPECT_EQ(testing::utf8(runtime.entries()), entries({"r2", "r5"}));
+    EXPECT_EQ(testing::utf8(runtime.entries()), entries({ "r2", "r5" }));
     // Each click ran one query from its first step, none nested in another.
     EXPECT_EQ(runtime.callsTo("clearList").size(), GetParam().clicks.size() + 1);
     EXPECT_FALSE(runtime.routeFile().isOpen());
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, AnotherQueryAtPumpTest,
-    ::testing::Values(AnotherQueryCase{"AtTheFirstPump", {1}},
-        AnotherQueryCase{"AtTheSecondPump", {2}}, AnotherQueryCase{"DuringTheSearch", {3}},
-        AnotherQueryCase{"LateInTheSearch", {6}},
-        AnotherQueryCase{"AgainAtTheNewQuerysFirstPump", {3, 4}},
-        AnotherQueryCase{"AtEveryPumpForAWhile", {1, 2, 3, 4, 5, 6, 7, 8, 9}}),
-    testing::CaseName{});
+    ::testing::Values(AnotherQueryCase { "AtTheFirstPump", { 1 } },
+        AnotherQueryCase { "AtTheSecondPump", { 2 } },
+        AnotherQueryCase { "DuringTheSearch", { 3 } },
+        AnotherQueryCase { "LateInTheSearch", { 6 } },
+        AnotherQueryCase { "AgainAtTheNewQuerysFirstPump", { 3, 4 } },
+        AnotherQueryCase { "AtEveryPumpForAWhile", { 1, 2, 3, 4, 5, 6, 7, 8, 9 } }),
+    testing::CaseName {});
 
 TEST_F(PumpTest, RunningQueryClosesItsFileBeforeTheNewQueryStarts)
 {
     bool openAtTheNewQuerysFirstPump = true;
     atPump(3, [](ScriptedRuntime&, Form1& f) { f.Command1_Click(); });
-    atPump(4, [&](ScriptedRuntime& r, Form1&) {
-        openAtTheNewQuerysFirstPump = r.routeFile().isOpen();
-    });
+    atPump(4,
+        [&](ScriptedRuntime& r, Form1&) { openAtTheNewQuerysFirstPump = r.routeFile().isOpen(); });
     form.Command1_Click();
 
     EXPECT_FALSE(openAtTheNewQuerysFirstPump);
-    EXPECT_EQ(testing::utf8(runtime.entries()), entries({"r1", "r6"}));
+    EXPECT_EQ(testing::utf8(runtime.entries()), entries({ "r1", "r6" }));
 }
 
 struct LongRunCase {
@@ -217,7 +219,7 @@ struct LongRunCase {
     Text origin;
 };
 
-class LongRunOfNonMatchingLinesTest : public ::testing::TestWithParam<LongRunCase> {};
+class LongRunOfNonMatchingLinesTest : public ::testing::TestWithParam<LongRunCase> { };
 
 TEST_P(LongRunOfNonMatchingLinesTest, StillPumpsAndSeesTheFieldsChangedThere)
 {
@@ -237,9 +239,9 @@ TEST_P(LongRunOfNonMatchingLinesTest, StillPumpsAndSeesTheFieldsChangedThere)
 }
 
 INSTANTIATE_TEST_SUITE_P(Origins, LongRunOfNonMatchingLinesTest,
-    ::testing::Values(LongRunCase{"OriginTheLinesAreSkippedBy", u"EDDF"},
-        LongRunCase{"OriginThatReadsEveryLine", u"ED F"}),
-    testing::CaseName{});
+    ::testing::Values(LongRunCase { "OriginTheLinesAreSkippedBy", u"EDDF" },
+        LongRunCase { "OriginThatReadsEveryLine", u"ED F" }),
+    testing::CaseName {});
 
 TEST(FrozenClockTest, NonMatchingLinesAloneDoNotPump)
 {
@@ -250,5 +252,5 @@ TEST(FrozenClockTest, NonMatchingLinesAloneDoNotPump)
     EXPECT_EQ(runtime.pumpCount(), 2);
 }
 
-}  // namespace
-}  // namespace kelvaro
+} // namespace
+} // namespace kelvaro

@@ -61,7 +61,7 @@ std::vector<Text> linesPassing(const RouteFileFixture& fixture, const Text& orig
 
 std::vector<Text> allLines(const RouteFileFixture& fixture)
 {
-    return linesPassing(fixture, Text{}, false);
+    return linesPassing(fixture, Text {}, false);
 }
 
 TEST(RandomRouteFileTest, SkippingNeverPassesOverALineThatPassesTheOriginTest)
@@ -69,9 +69,9 @@ TEST(RandomRouteFileTest, SkippingNeverPassesOverALineThatPassesTheOriginTest)
     for (unsigned seed = 1; seed <= seeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         RandomBytes random(seed);
-        const std::vector<std::string> codes{random.code(), random.code()};
+        const std::vector<std::string> codes { random.code(), random.code() };
         const RouteFileFixture fixture(random.file(fileSize(seed, random), codes));
-        for (const std::string& code : {codes[0], codes[1], random.code()}) {
+        for (const std::string& code : { codes[0], codes[1], random.code() }) {
             const Text origin = fromUtf8(code);
             ASSERT_EQ(linesPassing(fixture, origin, true), linesPassing(fixture, origin, false))
                 << "origin " << code;
@@ -122,7 +122,7 @@ TEST(RandomRouteFileTest, QueryAndCopyOverRandomFilesFindWhatTheLinesHold)
         const std::string destination = random.below(4) == 0 ? "" : random.code();
         const std::size_t size = fileSize(seed, random);
         testing::ScriptedRuntime runtime(
-            seed % 3 == 0 ? random.raw(size) : random.file(size, {origin, destination}));
+            seed % 3 == 0 ? random.raw(size) : random.file(size, { origin, destination }));
         Form1 form(runtime, testing::frozenClock());
         runtime.type(Control::Text3, fromUtf8(origin));
         runtime.type(Control::Text4, fromUtf8(destination));
@@ -145,7 +145,7 @@ TEST(RandomRouteFileTest, QueryAndCopyOverRandomFilesFindWhatTheLinesHold)
         runtime.select(index);
         form.List1_Click();
         const Text& entry = runtime.entries()[static_cast<std::size_t>(index)];
-        EXPECT_EQ(runtime.clipboard(), entry.size() > 10 ? entry.substr(10) : Text{});
+        EXPECT_EQ(runtime.clipboard(), entry.size() > 10 ? entry.substr(10) : Text {});
     }
 }
 
@@ -155,11 +155,11 @@ TEST(RandomRouteFileTest, QueryEndsWhateverTheUserDoesAtItsPumps)
     for (unsigned seed = 1; seed <= seeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         RandomBytes random(seed);
-        const std::vector<std::string> codes{random.code(), random.code()};
+        const std::vector<std::string> codes { random.code(), random.code() };
         testing::ScriptedRuntime runtime(random.file(random.below(3000), codes));
         Form1 form(runtime, testing::frozenClock());
         runtime.type(Control::Text3, fromUtf8(codes[0]));
-        const std::vector<std::function<void()>> actions{
+        const std::vector<std::function<void()>> actions {
             [&] { runtime.type(Control::Text3, fromUtf8(codes[random.below(2)].substr(1))); },
             [&] { runtime.type(Control::Text4, fromUtf8(random.code())); },
             [&] { form.Text3_DblClick(); },
@@ -172,8 +172,9 @@ TEST(RandomRouteFileTest, QueryEndsWhateverTheUserDoesAtItsPumps)
         };
         for (std::size_t i = random.below(12); i > 0; --i) {
             const auto pump = static_cast<int>(1 + random.below(40));
-            runtime.atPump(pump, random.below(50) == 0 ? [&] { form.Command2_Click(); }
-                                                       : actions[random.below(actions.size())]);
+            runtime.atPump(pump,
+                random.below(50) == 0 ? [&] { form.Command2_Click(); }
+                                      : actions[random.below(actions.size())]);
         }
 
         form.Command1_Click();
@@ -183,5 +184,5 @@ TEST(RandomRouteFileTest, QueryEndsWhateverTheUserDoesAtItsPumps)
     }
 }
 
-}  // namespace
-}  // namespace kelvaro
+} // namespace
+} // namespace kelvaro

@@ -50,7 +50,7 @@ struct LinesCase {
     std::vector<std::string> expected;
 };
 
-class RouteFileLinesTest : public ::testing::TestWithParam<LinesCase> {};
+class RouteFileLinesTest : public ::testing::TestWithParam<LinesCase> { };
 
 TEST_P(RouteFileLinesTest, SplitsIntoLinesWithoutTheirEnds)
 {
@@ -70,56 +70,54 @@ constexpr std::size_t shortLineCount = (2 * block - 44) / 100;
 const std::string shortLines = repeated(std::string(99, 'l') + "\n", shortLineCount);
 
 INSTANTIATE_TEST_SUITE_P(LineEnds, RouteFileLinesTest,
-    ::testing::Values(LinesCase{"Empty", "", {}},
-        LinesCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
-        LinesCase{"Lf", "a\nb\n", {"a", "b"}},
-        LinesCase{"Cr", "a\rb\r", {"a", "b"}},
-        LinesCase{"Mixed", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
-        LinesCase{"LastLineWithoutEnd", "a\r\nb", {"a", "b"}},
-        LinesCase{"EmptyLines", "\r\n\n\r", {"", "", ""}},
-        LinesCase{"CrBeforeCrLf", "a\r\r\nb", {"a", "", "b"}},
-        LinesCase{"LfBeforeCr", "a\n\rb", {"a", "", "b"}},
-        LinesCase{"OnlyALineEnd", "\r\n", {""}}),
-    testing::CaseName{});
+    ::testing::Values(LinesCase { "Empty", "", {} },
+        LinesCase { "CrLf", "a\r\nb\r\n", { "a", "b" } },
+        LinesCase { "Lf", "a\nb\n", { "a", "b" } }, LinesCase { "Cr", "a\rb\r", { "a", "b" } },
+        LinesCase { "Mixed", "a\r\nb\nc\rd", { "a", "b", "c", "d" } },
+        LinesCase { "LastLineWithoutEnd", "a\r\nb", { "a", "b" } },
+        LinesCase { "EmptyLines", "\r\n\n\r", { "", "", "" } },
+        LinesCase { "CrBeforeCrLf", "a\r\r\nb", { "a", "", "b" } },
+        LinesCase { "LfBeforeCr", "a\n\rb", { "a", "", "b" } },
+        LinesCase { "OnlyALineEnd", "\r\n", { "" } }),
+    testing::CaseName {});
 
 INSTANTIATE_TEST_SUITE_P(Characters, RouteFileLinesTest,
-    ::testing::Values(LinesCase{"ByteOrderMarkSkipped", bom + "a\r\n", {"a"}},
-        LinesCase{"OnlyAByteOrderMark", bom, {}},
-        LinesCase{"ByteOrderMarkThenEmptyLine", bom + "\r\n", {""}},
-        LinesCase{"SecondByteOrderMarkKept", bom + bom + "a", {"\uFEFFa"}},
-        LinesCase{"ByteOrderMarkOnSecondLineKept", "a\n" + bom, {"a", "\uFEFF"}},
-        LinesCase{"TruncatedByteOrderMark", "\xEF\xBB", {"\u00EF\u00BB"}},
-        LinesCase{"EncodingChosenPerLine", "Z\xC3\xBCrich\r\nZ\xFCrich\r\n\xC3\xBC",
-            {"Z\u00FCrich", "Z\u00FCrich", "\u00FC"}},
-        LinesCase{"NulAndControlsAsSpaces", std::string("a\0b\x1B\tc", 6), {"a b \tc"}}),
-    testing::CaseName{});
+    ::testing::Values(LinesCase { "ByteOrderMarkSkipped", bom + "a\r\n", { "a" } },
+        LinesCase { "OnlyAByteOrderMark", bom, {} },
+        LinesCase { "ByteOrderMarkThenEmptyLine", bom + "\r\n", { "" } },
+        LinesCase { "SecondByteOrderMarkKept", bom + bom + "a", { "\uFEFFa" } },
+        LinesCase { "ByteOrderMarkOnSecondLineKept", "a\n" + bom, { "a", "\uFEFF" } },
+        LinesCase { "TruncatedByteOrderMark", "\xEF\xBB", { "\u00EF\u00BB" } },
+        LinesCase { "EncodingChosenPerLine", "Z\xC3\xBCrich\r\nZ\xFCrich\r\n\xC3\xBC",
+            { "Z\u00FCrich", "Z\u00FCrich", "\u00FC" } },
+        LinesCase { "NulAndControlsAsSpaces", std::string("a\0b\x1B\tc", 6), { "a b \tc" } }),
+    testing::CaseName {});
 
 INSTANTIATE_TEST_SUITE_P(Blocks, RouteFileLinesTest,
-    ::testing::Values(
-        LinesCase{"CrLfSplitAcrossBlocks", std::string(block - 1, 'x') + "\r\ny",
-            {std::string(block - 1, 'x'), "y"}},
-        LinesCase{"CrAtTheEndOfABlock", std::string(block - 1, 'x') + "\ry",
-            {std::string(block - 1, 'x'), "y"}},
-        LinesCase{"CrAtTheEndOfABlockAndFile", std::string(block - 1, 'x') + "\r",
-            {std::string(block - 1, 'x')}},
-        LinesCase{"LfAtTheEndOfABlock", std::string(block - 1, 'x') + "\ny",
-            {std::string(block - 1, 'x'), "y"}},
-        LinesCase{"CrLfSplitAfterByteOrderMark", bom + std::string(block - 4, 'x') + "\r\ny",
-            {std::string(block - 4, 'x'), "y"}},
-        LinesCase{"CrLfSplitAtTheSecondBlock", shortLines + std::string(43, 'z') + "\r\ny",
+    ::testing::Values(LinesCase { "CrLfSplitAcrossBlocks", std::string(block - 1, 'x') + "\r\ny",
+                          { std::string(block - 1, 'x'), "y" } },
+        LinesCase { "CrAtTheEndOfABlock", std::string(block - 1, 'x') + "\ry",
+            { std::string(block - 1, 'x'), "y" } },
+        LinesCase { "CrAtTheEndOfABlockAndFile", std::string(block - 1, 'x') + "\r",
+            { std::string(block - 1, 'x') } },
+        LinesCase { "LfAtTheEndOfABlock", std::string(block - 1, 'x') + "\ny",
+            { std::string(block - 1, 'x'), "y" } },
+        LinesCase { "CrLfSplitAfterByteOrderMark", bom + std::string(block - 4, 'x') + "\r\ny",
+            { std::string(block - 4, 'x'), "y" } },
+        LinesCase { "CrLfSplitAtTheSecondBlock", shortLines + std::string(43, 'z') + "\r\ny",
             [] {
                 std::vector<std::string> lines(shortLineCount, std::string(99, 'l'));
                 lines.push_back(std::string(43, 'z'));
                 lines.push_back("y");
                 return lines;
-            }()},
-        LinesCase{"LineLongerThanABlock", std::string(3 * block + 5, 'x') + "\r\ny\r\n",
-            {std::string(3 * block + 5, 'x'), "y"}},
-        LinesCase{"CrLfSplitAfterTheBufferGrew", std::string(4 * block - 1, 'x') + "\r\ny",
-            {std::string(4 * block - 1, 'x'), "y"}},
-        LinesCase{"LastLineOfAFullBlockWithoutEnd", "a\n" + std::string(block - 2, 'x'),
-            {"a", std::string(block - 2, 'x')}}),
-    testing::CaseName{});
+            }() },
+        LinesCase { "LineLongerThanABlock", std::string(3 * block + 5, 'x') + "\r\ny\r\n",
+            { std::string(3 * block + 5, 'x'), "y" } },
+        LinesCase { "CrLfSplitAfterTheBufferGrew", std::string(4 * block - 1, 'x') + "\r\ny",
+            { std::string(4 * block - 1, 'x'), "y" } },
+        LinesCase { "LastLineOfAFullBlockWithoutEnd", "a\n" + std::string(block - 2, 'x'),
+            { "a", std::string(block - 2, 'x') } }),
+    testing::CaseName {});
 
 Text reason(int error)
 {
@@ -158,5 +156,5 @@ TEST(RouteFileTest, FileIsHeldOnlyWhileTheReaderLives)
     EXPECT_FALSE(fixture.isOpen());
 }
 
-}  // namespace
-}  // namespace kelvaro
+} // namespace
+} // namespace kelvaro

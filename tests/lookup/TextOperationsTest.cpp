@@ -16,7 +16,7 @@ struct PieceCase {
     Text expected;
 };
 
-class PieceTest : public ::testing::TestWithParam<PieceCase> {};
+class PieceTest : public ::testing::TestWithParam<PieceCase> { };
 
 TEST_P(PieceTest, TakesColumnsFromStartCutAtTheEnd)
 {
@@ -25,16 +25,16 @@ TEST_P(PieceTest, TakesColumnsFromStartCutAtTheEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, PieceTest,
-    ::testing::Values(PieceCase{"Inside", u"EDDF,EDDM", 6, 4, u"EDDM"},
-        PieceCase{"FromColumnOne", u"EDDF", 1, 2, u"ED"},
-        PieceCase{"CutAtTheEnd", u"EDDF", 3, 100, u"DF"},
-        PieceCase{"LastColumn", u"EDDF", 4, 1, u"F"},
-        PieceCase{"JustPastTheEnd", u"EDDF", 5, 3, u""},
-        PieceCase{"FarPastTheEnd", u"EDDF", 1000, 3, u""},
-        PieceCase{"NothingWanted", u"EDDF", 2, 0, u""},
-        PieceCase{"EmptyText", u"", 1, 4, u""},
-        PieceCase{"SurrogatesCountAsColumns", u"a\U0001F600b", 2, 2, u"\U0001F600"}),
-    testing::CaseName{});
+    ::testing::Values(PieceCase { "Inside", u"EDDF,EDDM", 6, 4, u"EDDM" },
+        PieceCase { "FromColumnOne", u"EDDF", 1, 2, u"ED" },
+        PieceCase { "CutAtTheEnd", u"EDDF", 3, 100, u"DF" },
+        PieceCase { "LastColumn", u"EDDF", 4, 1, u"F" },
+        PieceCase { "JustPastTheEnd", u"EDDF", 5, 3, u"" },
+        PieceCase { "FarPastTheEnd", u"EDDF", 1000, 3, u"" },
+        PieceCase { "NothingWanted", u"EDDF", 2, 0, u"" },
+        PieceCase { "EmptyText", u"", 1, 4, u"" },
+        PieceCase { "SurrogatesCountAsColumns", u"a\U0001F600b", 2, 2, u"\U0001F600" }),
+    testing::CaseName {});
 
 TEST(PieceFailureTest, StartBeforeColumnOneOrNegativeLengthFails)
 {
@@ -49,7 +49,7 @@ struct TrimmedCase {
     Text expected;
 };
 
-class TrimmedTest : public ::testing::TestWithParam<TrimmedCase> {};
+class TrimmedTest : public ::testing::TestWithParam<TrimmedCase> { };
 
 TEST_P(TrimmedTest, RemovesOnlySpacesAtBothEnds)
 {
@@ -57,14 +57,13 @@ TEST_P(TrimmedTest, RemovesOnlySpacesAtBothEnds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TrimmedTest,
-    ::testing::Values(TrimmedCase{"BothEnds", u"  EDDM ", u"EDDM"},
-        TrimmedCase{"InnerSpacesStay", u" ED DM ", u"ED DM"},
-        TrimmedCase{"TabsStay", u"\tEDDM\t", u"\tEDDM\t"},
-        TrimmedCase{"NoBreakSpaceStays", u"\u00A0EDDM", u"\u00A0EDDM"},
-        TrimmedCase{"OnlySpaces", u"    ", u""},
-        TrimmedCase{"Empty", u"", u""},
-        TrimmedCase{"Untouched", u"EDDM", u"EDDM"}),
-    testing::CaseName{});
+    ::testing::Values(TrimmedCase { "BothEnds", u"  EDDM ", u"EDDM" },
+        TrimmedCase { "InnerSpacesStay", u" ED DM ", u"ED DM" },
+        TrimmedCase { "TabsStay", u"\tEDDM\t", u"\tEDDM\t" },
+        TrimmedCase { "NoBreakSpaceStays", u"\u00A0EDDM", u"\u00A0EDDM" },
+        TrimmedCase { "OnlySpaces", u"    ", u"" }, TrimmedCase { "Empty", u"", u"" },
+        TrimmedCase { "Untouched", u"EDDM", u"EDDM" }),
+    testing::CaseName {});
 
-}  // namespace
-}  // namespace kelvaro
+} // namespace
+} // namespace kelvaro

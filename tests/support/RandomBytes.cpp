@@ -8,12 +8,12 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::array<std::string_view, 22> tokens{",", ",", ",", "\"", "\r", "\n", "\r\n", " ",
+constexpr std::array<std::string_view, 22> tokens { ",", ",", ",", "\"", "\r", "\n", "\r\n", " ",
     "\t", "E", "D", "F", "M", "\0"sv, "\xEF\xBB\xBF", "\xC3\xA9", "\xC3", "\xA9", "\x80", "\xE9",
-    "\xFF", "\xF0\x9F\x98\x80"};
+    "\xFF", "\xF0\x9F\x98\x80" };
 constexpr std::string_view letters = "EDFM";
 
-}  // namespace
+} // namespace
 
 std::size_t RandomBytes::below(std::size_t bound)
 {
@@ -57,10 +57,10 @@ std::string RandomBytes::file(std::size_t size, const std::vector<std::string>& 
         for (std::size_t i = below(12); i > 0; --i) {
             bytes += token();
         }
-        static constexpr std::array lineEnds{"\r\n", "\n", "\r"};
+        static constexpr std::array lineEnds { "\r\n", "\n", "\r" };
         bytes += lineEnds[below(lineEnds.size())];
     }
     return bytes;
 }
 
-}  // namespace kelvaro::testing
+} // namespace kelvaro::testing

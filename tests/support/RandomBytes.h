@@ -12,7 +12,10 @@ namespace kelvaro::testing {
 // of valid and invalid UTF-8, and a few letters so that codes match often.
 class RandomBytes {
 public:
-    explicit RandomBytes(unsigned seed) : engine_(seed) {}
+    explicit RandomBytes(unsigned seed)
+        : engine_(seed)
+    {
+    }
 
     // A piece of the alphabet.
     std::string_view token();
@@ -31,4 +34,4 @@ private:
     std::mt19937 engine_;
 };
 
-}  // namespace kelvaro::testing
+} // namespace kelvaro::testing

@@ -17,8 +17,8 @@ std::filesystem::path makeTemporaryDirectory()
     std::random_device seed;
     std::mt19937_64 names(seed());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const auto directory = std::filesystem::temp_directory_path()
-            / ("kelvaro-" + std::to_string(names()));
+        const auto directory
+            = std::filesystem::temp_directory_path() / ("kelvaro-" + std::to_string(names()));
         if (std::filesystem::create_directory(directory)) {
             return directory;
         }
@@ -26,14 +26,15 @@ std::filesystem::path makeTemporaryDirectory()
     throw std::runtime_error("cannot make a temporary directory");
 }
 
-}  // namespace
+} // namespace
 
 RouteFileFixture::RouteFileFixture()
     : directory_(std::filesystem::canonical(makeTemporaryDirectory()))
 {
 }
 
-RouteFileFixture::RouteFileFixture(std::string_view bytes) : RouteFileFixture()
+RouteFileFixture::RouteFileFixture(std::string_view bytes)
+    : RouteFileFixture()
 {
     write(bytes);
 }
@@ -75,4 +76,4 @@ bool RouteFileFixture::isOpen() const
     return false;
 }
 
-}  // namespace kelvaro::testing
+} // namespace kelvaro::testing

@@ -19,8 +19,14 @@ public:
 
     void write(std::string_view bytes) const;
 
-    const std::filesystem::path& directory() const { return directory_; }
-    std::filesystem::path path() const { return directory_ / "routes.txt"; }
+    const std::filesystem::path& directory() const
+    {
+        return directory_;
+    }
+    std::filesystem::path path() const
+    {
+        return directory_ / "routes.txt";
+    }
     Text directoryText() const;
     Text pathText() const;
 
@@ -31,4 +37,4 @@ private:
     std::filesystem::path directory_;
 };
 
-}  // namespace kelvaro::testing
+} // namespace kelvaro::testing

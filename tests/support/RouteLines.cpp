@@ -2,8 +2,8 @@
 
 namespace kelvaro::testing {
 
-std::string routeLine(std::string_view origin, std::string_view destination,
-    std::string_view route, std::string_view first, std::string_view second)
+std::string routeLine(std::string_view origin, std::string_view destination, std::string_view route,
+    std::string_view first, std::string_view second)
 {
     std::string line = "X";
     line.append(origin).append(",").append(destination).append(" , ");
@@ -18,4 +18,4 @@ std::string routeEntry(std::string_view route, std::string_view first, std::stri
     return entry;
 }
 
-}  // namespace kelvaro::testing
+} // namespace kelvaro::testing

@@ -31,7 +31,7 @@ std::string number(float value)
     return text.str();
 }
 
-}  // namespace
+} // namespace
 
 std::string utf8(const Text& text)
 {
@@ -47,9 +47,13 @@ std::vector<std::string> utf8(const std::vector<Text>& texts)
     return converted;
 }
 
-ScriptedRuntime::ScriptedRuntime() : label5_(definitionOf(Control::Label5).startText) {}
+ScriptedRuntime::ScriptedRuntime()
+    : label5_(definitionOf(Control::Label5).startText)
+{
+}
 
-ScriptedRuntime::ScriptedRuntime(std::string_view routeFileBytes) : ScriptedRuntime()
+ScriptedRuntime::ScriptedRuntime(std::string_view routeFileBytes)
+    : ScriptedRuntime()
 {
     routeFile_.write(routeFileBytes);
 }
@@ -297,12 +301,12 @@ std::vector<std::string> ScriptedRuntime::callsTo(std::string_view service) cons
 
 Form1::Clock frozenClock()
 {
-    return [] { return std::chrono::steady_clock::time_point{}; };
+    return [] { return std::chrono::steady_clock::time_point {}; };
 }
 
 Form1::Clock steppingClock(std::chrono::milliseconds step)
 {
-    return [step, now = std::chrono::steady_clock::time_point{}]() mutable { return now += step; };
+    return [step, now = std::chrono::steady_clock::time_point {}]() mutable { return now += step; };
 }
 
-}  // namespace kelvaro::testing
+} // namespace kelvaro::testing

@@ -58,20 +58,53 @@ public:
     void failAlways(std::string_view service);
 
     const Text& field(Control field) const;
-    const Text& label3() const { return label3_; }
+    const Text& label3() const
+    {
+        return label3_;
+    }
     // The hint, or the problem shown in its place.
-    const Text& label5() const { return label5_; }
-    const std::vector<Text>& entries() const { return entries_; }
-    const Text& clipboard() const { return clipboard_; }
-    std::optional<float> windowLeft() const { return windowLeft_; }
-    std::optional<float> windowTop() const { return windowTop_; }
-    bool programEnded() const { return programEnded_; }
-    int pumpCount() const { return pumpCount_; }
-    const RouteFileFixture& routeFile() const { return routeFile_; }
+    const Text& label5() const
+    {
+        return label5_;
+    }
+    const std::vector<Text>& entries() const
+    {
+        return entries_;
+    }
+    const Text& clipboard() const
+    {
+        return clipboard_;
+    }
+    std::optional<float> windowLeft() const
+    {
+        return windowLeft_;
+    }
+    std::optional<float> windowTop() const
+    {
+        return windowTop_;
+    }
+    bool programEnded() const
+    {
+        return programEnded_;
+    }
+    int pumpCount() const
+    {
+        return pumpCount_;
+    }
+    const RouteFileFixture& routeFile() const
+    {
+        return routeFile_;
+    }
 
-    const std::vector<std::string>& calls() const { return calls_; }
+    const std::vector<std::string>& calls() const
+    {
+        return calls_;
+    }
     std::vector<std::string> callsTo(std::string_view service) const;
-    void forgetCalls() { calls_.clear(); }
+    void forgetCalls()
+    {
+        calls_.clear();
+    }
 
 private:
     void record(std::string_view service, std::string arguments = {});
@@ -108,4 +141,4 @@ Form1::Clock steppingClock(std::chrono::milliseconds step);
 std::string utf8(const Text& text);
 std::vector<std::string> utf8(const std::vector<Text>& texts);
 
-}  // namespace kelvaro::testing
+} // namespace kelvaro::testing

@@ -22,7 +22,7 @@ struct PlacementCase {
     float top;
 };
 
-class FormLoadTest : public ::testing::TestWithParam<PlacementCase> {};
+class FormLoadTest : public ::testing::TestWithParam<PlacementCase> { };
 
 TEST_P(FormLoadTest, CentresTheOuterWindowOnTheScreenLeftThenTop)
 {
@@ -39,8 +39,8 @@ TEST_P(FormLoadTest, CentresTheOuterWindowOnTheScreenLeftThenTop)
     EXPECT_FLOAT_EQ(*runtime.windowTop(), c.top);
     const std::vector<std::string>& calls = runtime.calls();
     ASSERT_EQ(calls.size(), 6U);
-    const std::vector<std::string> reads{
-        "screenWidth()", "screenHeight()", "windowWidth()", "windowHeight()"};
+    const std::vector<std::string> reads { "screenWidth()", "screenHeight()", "windowWidth()",
+        "windowHeight()" };
     EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 4), reads);
     EXPECT_TRUE(calls[4].starts_with("setWindowLeft("));
     EXPECT_TRUE(calls[5].starts_with("setWindowTop("));
@@ -48,11 +48,11 @@ TEST_P(FormLoadTest, CentresTheOuterWindowOnTheScreenLeftThenTop)
 
 INSTANTIATE_TEST_SUITE_P(Screens, FormLoadTest,
     ::testing::Values(
-        PlacementCase{"WindowOf12120OnScreenOf15360", 15360, 11520, 12120, 4500, 1620, 3510},
-        PlacementCase{"WindowWiderAndHigherThanTheScreen", 9600, 7200, 12120, 9000, -1260, -900},
-        PlacementCase{"WindowAsLargeAsTheScreen", 9600, 7200, 9600, 7200, 0, 0},
-        PlacementCase{"SizesBetweenPixels", 15361, 11527, 12120, 4500, 1620.5F, 3513.5F}),
-    testing::CaseName{});
+        PlacementCase { "WindowOf12120OnScreenOf15360", 15360, 11520, 12120, 4500, 1620, 3510 },
+        PlacementCase { "WindowWiderAndHigherThanTheScreen", 9600, 7200, 12120, 9000, -1260, -900 },
+        PlacementCase { "WindowAsLargeAsTheScreen", 9600, 7200, 9600, 7200, 0, 0 },
+        PlacementCase { "SizesBetweenPixels", 15361, 11527, 12120, 4500, 1620.5F, 3513.5F }),
+    testing::CaseName {});
 
 struct FailingCase {
     const char* name;
@@ -60,7 +60,7 @@ struct FailingCase {
     bool movedLeft;
 };
 
-class FailingServiceInFormLoadTest : public ::testing::TestWithParam<FailingCase> {};
+class FailingServiceInFormLoadTest : public ::testing::TestWithParam<FailingCase> { };
 
 TEST_P(FailingServiceInFormLoadTest, EndsThePlacementAndShowsTheProblem)
 {
@@ -76,11 +76,11 @@ TEST_P(FailingServiceInFormLoadTest, EndsThePlacementAndShowsTheProblem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Services, FailingServiceInFormLoadTest,
-    ::testing::Values(FailingCase{"ScreenWidth", "screenWidth", false},
-        FailingCase{"WindowHeight", "windowHeight", false},
-        FailingCase{"SetWindowLeft", "setWindowLeft", false},
-        FailingCase{"SetWindowTop", "setWindowTop", true}),
-    testing::CaseName{});
+    ::testing::Values(FailingCase { "ScreenWidth", "screenWidth", false },
+        FailingCase { "WindowHeight", "windowHeight", false },
+        FailingCase { "SetWindowLeft", "setWindowLeft", false },
+        FailingCase { "SetWindowTop", "setWindowTop", true }),
+    testing::CaseName {});
 
 struct DoubleClickCase {
     const char* name;
@@ -89,7 +89,7 @@ struct DoubleClickCase {
     Text text;
 };
 
-class DoubleClickTest : public ::testing::TestWithParam<DoubleClickCase> {};
+class DoubleClickTest : public ::testing::TestWithParam<DoubleClickCase> { };
 
 TEST_P(DoubleClickTest, EmptiesThatFieldAndNothingElse)
 {
@@ -98,7 +98,7 @@ TEST_P(DoubleClickTest, EmptiesThatFieldAndNothingElse)
     Form1 form(runtime, testing::frozenClock());
     runtime.type(c.field, c.text);
     runtime.type(c.other, u"EDDM");
-    runtime.setEntries({u"250,350 / ROUTE"});
+    runtime.setEntries({ u"250,350 / ROUTE" });
     runtime.select(0);
 
     (c.field == Control::Text3 ? form.Text3_DblClick() : form.Text4_DblClick());
@@ -107,14 +107,14 @@ TEST_P(DoubleClickTest, EmptiesThatFieldAndNothingElse)
     EXPECT_EQ(runtime.field(c.other), u"EDDM");
     EXPECT_EQ(runtime.entries().size(), 1U);
     const std::string name = c.field == Control::Text3 ? "Text3" : "Text4";
-    EXPECT_EQ(runtime.calls(), std::vector<std::string>{"setFieldText(" + name + ",)"});
+    EXPECT_EQ(runtime.calls(), std::vector<std::string> { "setFieldText(" + name + ",)" });
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, DoubleClickTest,
-    ::testing::Values(DoubleClickCase{"Text3", Control::Text3, Control::Text4, u"EDDF"},
-        DoubleClickCase{"Text4", Control::Text4, Control::Text3, u"EDDF"},
-        DoubleClickCase{"EmptyText3StaysEmpty", Control::Text3, Control::Text4, u""}),
-    testing::CaseName{});
+    ::testing::Values(DoubleClickCase { "Text3", Control::Text3, Control::Text4, u"EDDF" },
+        DoubleClickCase { "Text4", Control::Text4, Control::Text3, u"EDDF" },
+        DoubleClickCase { "EmptyText3StaysEmpty", Control::Text3, Control::Text4, u"" }),
+    testing::CaseName {});
 
 TEST(DoubleClickFailureTest, FailingSetFieldTextIsShown)
 {
@@ -138,7 +138,7 @@ TEST(EndingTest, EndProgramAsksTheRuntimeToEndAndNoQueryRunsAfter)
     form.Command1_Click();
 
     EXPECT_TRUE(runtime.programEnded());
-    EXPECT_EQ(runtime.calls(), std::vector<std::string>{"endProgram()"});
+    EXPECT_EQ(runtime.calls(), std::vector<std::string> { "endProgram()" });
 }
 
 TEST(EndingTest, NoQueryRunsAfterTheWindowCloses)
@@ -156,7 +156,7 @@ TEST(UnshowableProblemTest, NoRuntimeErrorLeavesAProcedure)
 {
     ScriptedRuntime runtime;
     Form1 form(runtime, testing::frozenClock());
-    runtime.setEntries({u"250,350 / ROUTE"});
+    runtime.setEntries({ u"250,350 / ROUTE" });
     runtime.select(0);
     runtime.failAlways("showProblem");
     runtime.failAlways("setFieldText");
@@ -181,8 +181,8 @@ TEST(UnshowableProblemTest, GetTheRouteStillWorksAfterward)
     form.Command1_Click();
     form.Command1_Click();
 
-    EXPECT_EQ(runtime.entries(), std::vector<Text>{u"250,350 / R"});
+    EXPECT_EQ(runtime.entries(), std::vector<Text> { u"250,350 / R" });
 }
 
-}  // namespace
-}  // namespace kelvaro
+} // namespace
+} // namespace kelvaro
