@@ -4,9 +4,8 @@
 #include "lookup/LineEnds.h"
 #include "lookup/Utf8.h"
 
-#include <bit>
-
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 
