@@ -21,24 +21,74 @@ public:
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
         return z ^ (z >> 31);
     }
-    std::size_t below(std::size_t bound) { return static_cast<std::size_t>(next() % bound); }
-    double unit() { return static_cast<double>(next() >> 11) / 9007199254740992.0; }
+    std::size_t below(std::size_t bound)
+    {
+        return static_cast<std::size_t>(next() % bound);
+    }
+    double unit()
+    {
+        return static_cast<double>(next() >> 11) / 9007199254740992.0;
+    }
 
 private:
     std::uint64_t state_ = 20261218;
 };
 
-constexpr std::array bigAirports{
-    "EDDF", "EDDM", "EGLL", "LFPG", "EHAM", "LEMD", "KJFK", "KLAX", "KORD", "KATL", "LIRF",
-    "LOWW", "LSZH", "EKCH", "ESSA", "EDDL", "EDDH", "EDDB", "KSFO", "KDFW", "KDEN", "KBOS",
+constexpr std::array bigAirports {
+    "EDDF",
+    "EDDM",
+    "EGLL",
+    "LFPG",
+    "EHAM",
+    "LEMD",
+    "KJFK",
+    "KLAX",
+    "KORD",
+    "KATL",
+    "LIRF",
+    "LOWW",
+    "LSZH",
+    "EKCH",
+    "ESSA",
+    "EDDL",
+    "EDDH",
+    "EDDB",
+    "KSFO",
+    "KDFW",
+    "KDEN",
+    "KBOS",
 };
 
-constexpr std::array regions{
-    "ED", "ET", "EG", "EH", "EB", "EK", "ES", "EN", "EF", "EP", "EI", "LF", "LE", "LI",
-    "LO", "LS", "LK", "LH", "LP", "LG", "K", "K", "K", "K", "C", "M",
+constexpr std::array regions {
+    "ED",
+    "ET",
+    "EG",
+    "EH",
+    "EB",
+    "EK",
+    "ES",
+    "EN",
+    "EF",
+    "EP",
+    "EI",
+    "LF",
+    "LE",
+    "LI",
+    "LO",
+    "LS",
+    "LK",
+    "LH",
+    "LP",
+    "LG",
+    "K",
+    "K",
+    "K",
+    "K",
+    "C",
+    "M",
 };
 
-constexpr std::array routeTypes{"TEC", "PRF", "IFR", "HIG", "LOW"};
+constexpr std::array routeTypes { "TEC", "PRF", "IFR", "HIG", "LOW" };
 
 char letter(Random& random)
 {
@@ -62,7 +112,7 @@ std::vector<std::string> airportCodes(Random& random)
 const std::string& pickAirport(const std::vector<std::string>& codes, Random& random)
 {
     const double u = random.unit();
-    return codes[static_cast<std::size_t>(u * u * u * static_cast<double>(codes.size()))];
+    return codes[static_cast<std::size_t>(u * u * static_cast<double>(codes.size()))];
 }
 
 std::string routeWord(Random& random)
@@ -82,8 +132,9 @@ std::string routeWord(Random& random)
 
 std::string routeText(Random& random)
 {
-    const std::size_t length = random.below(5000) == 0 ? 1000 + random.below(2000)
-                                                       : 20 + std::min(random.below(281), random.below(281));
+    const std::size_t length = random.below(5000) == 0
+        ? 1000 + random.below(2000)
+        : 20 + std::min(random.below(281), random.below(281));
     std::string text = routeWord(random);
     while (text.size() < length) {
         text += random.below(4) == 0 ? " DCT " : " ";
@@ -96,7 +147,7 @@ std::string routeText(Random& random)
     return text;
 }
 
-}  // namespace
+} // namespace
 
 void generateRouteFile(const std::filesystem::path& directory, std::uint64_t lineCount)
 {
@@ -111,8 +162,9 @@ void generateRouteFile(const std::filesystem::path& directory, std::uint64_t lin
         const std::string& origin = pickAirport(codes, random);
         const std::string& destination = pickAirport(codes, random);
         const std::string sequence = std::to_string(1000 + random.below(999)).substr(1);
-        line = "\"" + origin + "," + destination + "\",\"" + routeTypes[random.below(routeTypes.size())]
-            + "\",\"" + sequence + "\",0," + routeText(random) + "\r\n";
+        line = "\"" + origin + "," + destination + "\",\""
+            + routeTypes[random.below(routeTypes.size())] + "\",\"" + sequence + "\",0,"
+            + routeText(random) + "\r\n";
         out << line;
     }
     if (!out.flush()) {
@@ -120,4 +172,4 @@ void generateRouteFile(const std::filesystem::path& directory, std::uint64_t lin
     }
 }
 
-}  // namespace kelvaro
+} // namespace kelvaro

@@ -11,4 +11,4 @@ namespace kelvaro {
 // few lines over 1,000, CRLF line ends.
 void generateRouteFile(const std::filesystem::path& directory, std::uint64_t lineCount);
 
-}  // namespace kelvaro
+} // namespace kelvaro

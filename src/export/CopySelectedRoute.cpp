@@ -17,8 +17,8 @@ void Form1::List1_Click()
             const Text entryText = runtime_.listItemText(Control::List1, index);
             runtime_.clearClipboard();
             // Exactly ten characters go, whether or not the entry prefix was whole.
-            const Text routeText =
-                piece(entryText, 11, static_cast<std::ptrdiff_t>(entryText.size()));
+            const Text routeText { piece(
+                entryText, 11, static_cast<std::ptrdiff_t>(entryText.size())) };
             runtime_.setClipboardText(routeText);
         }
     } catch (const RuntimeError& error) {
@@ -26,4 +26,4 @@ void Form1::List1_Click()
     }
 }
 
-}  // namespace kelvaro
+} // namespace kelvaro

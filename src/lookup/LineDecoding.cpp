@@ -1,5 +1,6 @@
 #include "lookup/LineDecoding.h"
 
+#include "lookup/LineEnds.h"
 #include "lookup/Utf8.h"
 
 #include <array>
@@ -10,10 +11,39 @@ namespace {
 
 // 0x80 to 0x9F; the five bytes that Windows-1252 leaves undefined read as
 // the C1 controls they map to, and so as spaces.
-constexpr std::array<char16_t, 32> windows1252High{
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+constexpr std::array<char16_t, 32> windows1252High {
+    0x20AC,
+    0x0081,
+    0x201A,
+    0x0192,
+    0x201E,
+    0x2026,
+    0x2020,
+    0x2021,
+    0x02C6,
+    0x2030,
+    0x0160,
+    0x2039,
+    0x0152,
+    0x008D,
+    0x017D,
+    0x008F,
+    0x0090,
+    0x2018,
+    0x2019,
+    0x201C,
+    0x201D,
+    0x2022,
+    0x2013,
+    0x2014,
+    0x02DC,
+    0x2122,
+    0x0161,
+    0x203A,
+    0x0153,
+    0x009D,
+    0x017E,
+    0x0178,
 };
 
 constexpr char16_t visible(char16_t unit)
@@ -31,16 +61,6 @@ bool isAscii(const unsigned char* bytes, std::size_t size)
     return all < 0x80;
 }
 
-void decodeAscii(const unsigned char* bytes, std::size_t size, Text& line)
-{
-    line.resize(size);
-    char16_t* out = line.data();
-    for (std::size_t i = 0; i < size; ++i) {
-        const unsigned char byte = bytes[i];
-        out[i] = (byte < 0x20 && byte != '\t') || byte == 0x7F ? u' ' : byte;
-    }
-}
-
 void decodeWindows1252(const unsigned char* bytes, std::size_t size, Text& line)
 {
     line.resize(size);
@@ -50,13 +70,14 @@ void decodeWindows1252(const unsigned char* bytes, std::size_t size, Text& line)
     }
 }
 
-}  // namespace
+} // namespace
 
 void decodeLine(std::string_view bytes, Text& line)
 {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     if (isAscii(data, bytes.size())) {
-        decodeAscii(data, bytes.size(), line);
+        line.resize(bytes.size());
+        decodeAscii(bytes, line.data());
         return;
     }
     line.clear();
@@ -69,4 +90,39 @@ void decodeLine(std::string_view bytes, Text& line)
     }
 }
 
-}  // namespace kelvaro
+void decodeAscii(std::string_view bytes, char16_t* out)
+{
+    const char* in = bytes.data();
+    std::size_t done = 0;
+#ifdef KELVARO_SSE2
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i space = _mm_set1_epi8(' ');
+    const __m128i tab = _mm_set1_epi8('\t');
+    const __m128i del = _mm_set1_epi8(0x7F);
+    const auto decodeChunk = [&](std::size_t at) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + at));
+        const __m128i control = _mm_or_si128(
+            _mm_andnot_si128(_mm_cmpeq_epi8(chunk, tab), _mm_cmplt_epi8(chunk, space)),
+            _mm_cmpeq_epi8(chunk, del));
+        const __m128i visibleChunk
+            = _mm_or_si128(_mm_andnot_si128(control, chunk), _mm_and_si128(control, space));
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(visibleChunk, zero));
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(out + at + 8), _mm_unpackhi_epi8(visibleChunk, zero));
+    };
+    if (bytes.size() >= 16) {
+        for (; done + 16 <= bytes.size(); done += 16) {
+            decodeChunk(done);
+        }
+        // The last sixteen bytes once more, overlapping, instead of one by one.
+        decodeChunk(bytes.size() - 16);
+        done = bytes.size();
+    }
+#endif
+    for (; done < bytes.size(); ++done) {
+        out[done] = visible(static_cast<unsigned char>(in[done]));
+    }
+}
+
+} // namespace kelvaro

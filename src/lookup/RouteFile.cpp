@@ -4,6 +4,8 @@
 #include "lookup/LineEnds.h"
 #include "lookup/Utf8.h"
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 
@@ -28,9 +30,23 @@ bool isGraphicAscii(char16_t unit)
     return unit > u' ' && unit < 0x7F;
 }
 
-}  // namespace
+// Most lines differ in their first or second byte: no call for those.
+bool beginsWith(const char* bytes, std::string_view prefix)
+{
+    for (const char expected : prefix) {
+        if (*bytes++ != expected) {
+            return false;
+        }
+    }
+    return true;
+}
 
-RouteFile::RouteFile() : buffer_(blockSize) {}
+} // namespace
+
+RouteFile::RouteFile()
+    : buffer_(blockSize)
+{
+}
 
 RouteFile::~RouteFile()
 {
@@ -113,15 +129,18 @@ bool RouteFile::atEndOfFile()
     return false;
 }
 
-bool RouteFile::readLine(Text& line)
+bool RouteFile::readLine(Text& line, std::size_t columnsWanted)
 {
     consumePendingLineFeed();
     std::size_t scanned = 0;
     std::size_t lineEnd = 0;
+    bool ascii = true;
     while (true) {
         const char* data = buffer_.data();
+        bool restAscii = true;
         lineEnd = static_cast<std::size_t>(
-            findLineEnd(data + position_ + scanned, data + end_) - data);
+            findLineEnd(data + position_ + scanned, data + end_, restAscii) - data);
+        ascii = ascii && restAscii;
         if (lineEnd < end_ || endReached_) {
             break;
         }
@@ -130,9 +149,28 @@ bool RouteFile::readLine(Text& line)
             return false;
         }
     }
-    decodeLine({buffer_.data() + position_, lineEnd - position_}, line);
+    const std::string_view bytes { buffer_.data() + position_, lineEnd - position_ };
+    restBegin_ = restEnd_ = 0;
+    if (ascii) {
+        // One byte a column: the columns wanted are the first bytes.
+        const std::size_t wanted = std::min(columnsWanted, bytes.size());
+        line.resize(wanted);
+        decodeAscii(bytes.substr(0, wanted), line.data());
+        restBegin_ = position_ + wanted;
+        restEnd_ = lineEnd;
+    } else {
+        decodeLine(bytes, line);
+    }
     advancePastLineEnd(lineEnd);
     return true;
+}
+
+void RouteFile::readRestOfLine(Text& line)
+{
+    const std::size_t done = line.size();
+    line.resize(done + (restEnd_ - restBegin_));
+    decodeAscii({ buffer_.data() + restBegin_, restEnd_ - restBegin_ }, line.data() + done);
+    restBegin_ = restEnd_;
 }
 
 bool RouteFile::skipLinesNotBeginningWith(std::string_view origin)
@@ -141,25 +179,105 @@ bool RouteFile::skipLinesNotBeginningWith(std::string_view origin)
         return true;
     }
     consumePendingLineFeed();
-    const std::size_t length = origin.size();
-    while (position_ < end_) {
-        const char* data = buffer_.data();
-        const char* line = data + position_;
-        const auto first = static_cast<unsigned char>(line[0]);
-        if (first >= 0x80 || end_ - position_ <= length) {
-            return true;
-        }
-        if (first != '\r' && first != '\n' && std::memcmp(line + 1, origin.data(), length) == 0) {
-            return true;
-        }
-        const char* lineEnd = findLineEnd(line, data + end_);
-        if (lineEnd == data + end_ && !endReached_) {
-            fill();
-            return false;
-        }
-        advancePastLineEnd(static_cast<std::size_t>(lineEnd - data));
+    if (position_ == end_) {
+        return false;
     }
+    if (mayBeginWith(position_, origin)) {
+        return true;
+    }
+    const std::size_t next = nextLineThatMayBeginWith(origin);
+    if (next != end_) {
+        position_ = next;
+        return true;
+    }
+    passOverWholeLines();
     return false;
+}
+
+bool RouteFile::isLineStart(std::size_t at) const
+{
+    const char before = buffer_[at - 1];
+    return before == '\n' || (before == '\r' && buffer_[at] != '\n');
+}
+
+// A line that the bytes read so far do not show whole enough to tell counts as
+// one that may begin with origin.
+bool RouteFile::mayBeginWith(std::size_t lineStart, std::string_view origin) const
+{
+    const auto first = static_cast<unsigned char>(buffer_[lineStart]);
+    if (first >= 0x80 || end_ - lineStart <= origin.size()) {
+        return true;
+    }
+    return first != '\r' && first != '\n' && beginsWith(buffer_.data() + lineStart + 1, origin);
+}
+
+// The start of the first line after the one at position_ that may begin with
+// origin, or end_. Rather than walking from line to line it looks, sixteen
+// places at a time, for where origin's first two bytes and its last could
+// stand after a column 1, or where a byte of 0x80 or more stands, and checks
+// only those few places one by one.
+std::size_t RouteFile::nextLineThatMayBeginWith(std::string_view origin) const
+{
+    std::size_t at = position_ + 1;
+#ifdef KELVARO_SSE2
+    const char* data = buffer_.data();
+    const std::size_t length = origin.size();
+    // For a one-byte origin its second byte is its first.
+    const std::size_t second = std::min<std::size_t>(1, length - 1);
+    const __m128i firstByte = _mm_set1_epi8(origin[0]);
+    const __m128i secondByte = _mm_set1_epi8(origin[second]);
+    const __m128i lastByte = _mm_set1_epi8(origin[length - 1]);
+    const auto placesIn = [&](const char* place) {
+        const auto load = [](const char* bytes) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+        };
+        const __m128i framed
+            = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(load(place + 1), firstByte),
+                                _mm_cmpeq_epi8(load(place + 1 + second), secondByte)),
+                _mm_cmpeq_epi8(load(place + length), lastByte));
+        return std::uint64_t { static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(framed, load(place)))) };
+    };
+    for (; at + length + 2 + 64 <= end_; at += 64) {
+        const char* chunk = data + at;
+        std::uint64_t places = placesIn(chunk) | (placesIn(chunk + 16) << 16)
+            | (placesIn(chunk + 32) << 32) | (placesIn(chunk + 48) << 48);
+        while (places != 0) {
+            const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(places));
+            if (isLineStart(place) && mayBeginWith(place, origin)) {
+                return place;
+            }
+            places &= places - 1;
+        }
+    }
+#endif
+    for (; at < end_; ++at) {
+        if (isLineStart(at) && mayBeginWith(at, origin)) {
+            return at;
+        }
+    }
+    return end_;
+}
+
+// Moves to the start of the last line in the bytes read so far; when the line
+// at position_ is that line and is not whole yet, reads on instead.
+void RouteFile::passOverWholeLines()
+{
+    std::size_t lastLineEnd = end_;
+    while (lastLineEnd > position_) {
+        const char byte = buffer_[lastLineEnd - 1];
+        if (byte == '\r' || byte == '\n') {
+            break;
+        }
+        --lastLineEnd;
+    }
+    if (lastLineEnd > position_) {
+        advancePastLineEnd(lastLineEnd - 1);
+    } else if (endReached_) {
+        position_ = end_;
+    } else {
+        fill();
+    }
 }
 
 void RouteFile::advancePastLineEnd(std::size_t lineEnd)
@@ -188,4 +306,4 @@ std::string skippableOrigin(const Text& typedOrigin)
     return bytes;
 }
 
-}  // namespace kelvaro
+} // namespace kelvaro

@@ -2,6 +2,7 @@
 
 #include "ui/Text.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -24,8 +25,12 @@ public:
     // True when no further line can be read, also after a read error.
     bool atEndOfFile();
     // The next line without its line end; false, with problem() telling why,
-    // when reading failed before the line was whole.
-    bool readLine(Text& line);
+    // when reading failed before the line was whole. Only the first
+    // columnsWanted columns may be there: readRestOfLine adds the others.
+    bool readLine(Text& line, std::size_t columnsWanted = SIZE_MAX);
+    // The columns of the line just read that readLine left out; only until
+    // the next call of any other member.
+    void readRestOfLine(Text& line);
     // Passes over whole lines that cannot begin, from their column 2 on, with
     // origin: a typed origin of graphic ASCII characters can pass only where
     // its bytes follow the first byte of the line, or where the first byte is
@@ -36,12 +41,19 @@ public:
     void close();
 
     // Why opening or reading failed, as the operating system says it; empty if it did not.
-    const Text& problem() const { return problem_; }
+    const Text& problem() const
+    {
+        return problem_;
+    }
 
 private:
     bool fill();
     void consumePendingLineFeed();
     void advancePastLineEnd(std::size_t lineEnd);
+    bool isLineStart(std::size_t at) const;
+    bool mayBeginWith(std::size_t lineStart, std::string_view origin) const;
+    std::size_t nextLineThatMayBeginWith(std::string_view origin) const;
+    void passOverWholeLines();
 
     std::FILE* file_ = nullptr;
     std::vector<char> buffer_;
@@ -52,6 +64,9 @@ private:
     // a line feed that follows belongs to that line end.
     bool pendingLineFeed_ = false;
     Text problem_;
+    // Where the bytes of the columns that readLine left out are.
+    std::size_t restBegin_ = 0;
+    std::size_t restEnd_ = 0;
 };
 
 // The bytes to skip lines by for a typed origin, or empty when its lines
@@ -59,4 +74,4 @@ private:
 // cannot stand for one to one).
 std::string skippableOrigin(const Text& typedOrigin);
 
-}  // namespace kelvaro
+} // namespace kelvaro

@@ -29,16 +29,19 @@ void Form1::runQuery()
         // 1.
         runtime_.clearList(Control::List1);
         // 2.
-        runtime_.setFieldText(Control::Text3, runtime_.upperCase(runtime_.fieldText(Control::Text3)));
+        runtime_.setFieldText(
+            Control::Text3, runtime_.upperCase(runtime_.fieldText(Control::Text3)));
         // 3.
         pump();
         // 4.
-        runtime_.setFieldText(Control::Text4, runtime_.upperCase(runtime_.fieldText(Control::Text4)));
+        runtime_.setFieldText(
+            Control::Text4, runtime_.upperCase(runtime_.fieldText(Control::Text4)));
         // 5.
         pump();
-        // 6. Both fields are read anew: a pump may have changed them.
-        runtime_.setLabelCaption(Control::Label3, runtime_.fieldText(Control::Text3) + u" - "
-                                                      + runtime_.fieldText(Control::Text4));
+        // 6. Both fields are read anew, origin first: a pump may have changed them.
+        const Text origin = runtime_.fieldText(Control::Text3);
+        const Text destination = runtime_.fieldText(Control::Text4);
+        runtime_.setLabelCaption(Control::Label3, origin + u" - " + destination);
         // 7.
         search();
     } catch (const QueryStopped&) {
@@ -47,4 +50,4 @@ void Form1::runQuery()
     }
 }
 
-}  // namespace kelvaro
+} // namespace kelvaro

@@ -3,7 +3,7 @@
 #include "ui/Form1.h"
 #include "ui/RuntimeError.h"
 
-#include <optional>
+#include <algorithm>
 #include <string>
 
 namespace kelvaro {
@@ -23,14 +23,15 @@ constexpr auto pumpInterval = std::chrono::milliseconds(50);
 std::ptrdiff_t commaColumn(const Text& line, int wanted, std::ptrdiff_t lastColumn)
 {
     int commaCount = 0;
-    std::ptrdiff_t scanColumn = 1;
-    const auto length = static_cast<std::ptrdiff_t>(line.size());
-    for (; scanColumn <= lastColumn; ++scanColumn) {
-        if (scanColumn <= length && line[static_cast<std::size_t>(scanColumn - 1)] == u',' && ++commaCount == wanted) {
-            break;
+    // Columns past the end of the line hold no comma.
+    const std::ptrdiff_t lastInLine
+        = std::min(lastColumn, static_cast<std::ptrdiff_t>(line.size()));
+    for (std::ptrdiff_t scanColumn = 1; scanColumn <= lastInLine; ++scanColumn) {
+        if (line[static_cast<std::size_t>(scanColumn - 1)] == u',' && ++commaCount == wanted) {
+            return scanColumn;
         }
     }
-    return scanColumn;
+    return lastColumn + 1;
 }
 
 std::ptrdiff_t narrowScan(const Text& line, int wanted)
@@ -56,14 +57,15 @@ Text cannotRead(const Text& path, const Text& reason)
 Text routesLost(long long count, const Text& reason)
 {
     const std::string digits = std::to_string(count);
-    return Text(digits.begin(), digits.end()) + u" routes could not be added to the list: "
+    return Text(digits.begin(), digits.end())
+        + (count == 1 ? u" route could not be added to the list: "
+                      : u" routes could not be added to the list: ")
         + reason;
 }
 
 // Runs a step in skip-on-failure mode: a failing step is abandoned and what
 // it was to set stays as it was.
-template <typename Step>
-void skipOnFailure(Step step)
+template <typename Step> void skipOnFailure(Step step)
 {
     try {
         step();
@@ -71,17 +73,18 @@ void skipOnFailure(Step step)
     }
 }
 
-}  // namespace
+} // namespace
 
 void Form1::search()
 {
     // 1.
     Text lineBuffer(1000, u' ');
-    std::optional<Text> lineDestination{Text{}};
     Text typedOrigin;
     Text typedDestination;
     Text routeText;
     Text entryPrefix;
+    Text skippedByOrigin;
+    std::string originBytes;
     long long lostEntries = 0;
     Text lostReason;
 
@@ -93,56 +96,74 @@ void Form1::search()
         return;
     }
 
-    // Fields change only while events are pumped, so the origin that lines
-    // are skipped by is read again after each pump.
-    std::string originBytes;
-    const auto readOriginBytes = [&] {
-        originBytes.clear();
-        skipOnFailure([&] { originBytes = skippableOrigin(runtime_.fieldText(Control::Text3)); });
-    };
-    const auto pumpWhenDue = [&] {
-        if (clock_() - lastPump_ >= pumpInterval) {
+    // Besides after every line whose origin matched, events are pumped when
+    // 50 ms have passed since the last pump, so a long run of other lines
+    // never freezes the window. The clock is read only now and then.
+    int linesSinceClockCheck = 0;
+    bool pumpedSinceClockCheck = false;
+    auto lastPump = clock_();
+    const auto pumpWhenDue = [&](bool checkNow) {
+        if (!checkNow && ++linesSinceClockCheck < 256) {
+            return;
+        }
+        linesSinceClockCheck = 0;
+        const auto now = clock_();
+        if (pumpedSinceClockCheck) {
+            pumpedSinceClockCheck = false;
+            lastPump = now;
+        } else if (now - lastPump >= pumpInterval) {
             pump();
-            readOriginBytes();
+            lastPump = now;
         }
     };
-    readOriginBytes();
-    lastPump_ = clock_();
 
     // 3.
     while (!routeFile.atEndOfFile()) {
+        // The typed origin of 3b is read before the line: fields change only
+        // while events are pumped, so it is the same text, and lines that
+        // cannot begin with it are passed over without being read.
+        skipOnFailure([&] { typedOrigin = runtime_.fieldText(Control::Text3); });
+        if (typedOrigin != skippedByOrigin) {
+            skippedByOrigin = typedOrigin;
+            originBytes = skippableOrigin(typedOrigin);
+        }
         if (!routeFile.skipLinesNotBeginningWith(originBytes)) {
-            pumpWhenDue();
+            pumpWhenDue(true);
             continue;
         }
-        // 3a.
-        if (!routeFile.readLine(lineBuffer)) {
+        // 3a. Only the columns that the origin and destination tests look at
+        // are read now, the rest of the line once it has passed them.
+        if (!routeFile.readLine(lineBuffer, std::max<std::size_t>(20, 1 + typedOrigin.size()))) {
             break;
         }
         // 3b.
-        skipOnFailure([&] { typedOrigin = runtime_.fieldText(Control::Text3); });
         if (piece(lineBuffer, 2, lengthOf(typedOrigin)) != typedOrigin) {
-            pumpWhenDue();
+            pumpWhenDue(false);
             continue;
         }
         // 3c.
         const std::ptrdiff_t n1 = narrowScan(lineBuffer, 1);
         const std::ptrdiff_t n2 = narrowScan(lineBuffer, 2);
         // 3d. The column just before the second comma is left out. A line
-        // whose destination cannot be taken has none: it matches nothing.
+        // whose destination cannot be taken has none: it matches nothing,
+        // rather than being compared with an earlier line's destination.
         const std::ptrdiff_t destinationLength = (n2 - 1) - (n1 + 1);
-        if (destinationLength >= 0) {
+        const bool destinationTaken = destinationLength >= 0;
+        TextView lineDestination;
+        if (destinationTaken) {
             lineDestination = trimmed(piece(lineBuffer, n1 + 1, destinationLength));
-        } else {
-            lineDestination.reset();
         }
         // 3e.
         skipOnFailure([&] { typedDestination = runtime_.fieldText(Control::Text4); });
-        if (lineDestination == typedDestination) {
+        if (destinationTaken && lineDestination == typedDestination) {
+            routeFile.readRestOfLine(lineBuffer);
             const std::ptrdiff_t w4 = wideScan(lineBuffer, 4);
             routeText = piece(lineBuffer, w4 + 3, lengthOf(lineBuffer));
             const std::ptrdiff_t w2 = wideScan(lineBuffer, 2);
-            entryPrefix = piece(lineBuffer, w2 + 2, 3) + u"," + piece(lineBuffer, w2 + 8, 3) + u" / ";
+            entryPrefix = piece(lineBuffer, w2 + 2, 3);
+            entryPrefix += u",";
+            entryPrefix += piece(lineBuffer, w2 + 8, 3);
+            entryPrefix += u" / ";
             try {
                 runtime_.appendListItem(Control::List1, entryPrefix + routeText);
             } catch (const RuntimeError& error) {
@@ -152,7 +173,7 @@ void Form1::search()
         }
         // 3f.
         pump();
-        readOriginBytes();
+        pumpedSinceClockCheck = true;
     }
 
     // 4.
@@ -164,4 +185,4 @@ void Form1::search()
     }
 }
 
-}  // namespace kelvaro
+} // namespace kelvaro

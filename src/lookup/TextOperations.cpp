@@ -2,11 +2,9 @@
 
 #include "ui/RuntimeError.h"
 
-#include <algorithm>
-
 namespace kelvaro {
 
-Text piece(const Text& text, std::ptrdiff_t s, std::ptrdiff_t n)
+TextView piece(TextView text, std::ptrdiff_t s, std::ptrdiff_t n)
 {
     if (s < 1 || n < 0) {
         throw RuntimeError(u"Invalid procedure call or argument");
@@ -18,14 +16,14 @@ Text piece(const Text& text, std::ptrdiff_t s, std::ptrdiff_t n)
     return text.substr(start, static_cast<std::size_t>(n));
 }
 
-Text trimmed(const Text& text)
+TextView trimmed(TextView text)
 {
     const auto first = text.find_first_not_of(u' ');
-    if (first == Text::npos) {
+    if (first == TextView::npos) {
         return {};
     }
     const auto last = text.find_last_not_of(u' ');
     return text.substr(first, last - first + 1);
 }
 
-}  // namespace kelvaro
+} // namespace kelvaro

@@ -33,7 +33,7 @@ bool isSurrogate(char32_t codePoint)
     return codePoint >= 0xD800 && codePoint <= 0xDFFF;
 }
 
-}  // namespace
+} // namespace
 
 char32_t codePointAt(const Text& text, std::size_t& i)
 {
@@ -41,7 +41,7 @@ char32_t codePointAt(const Text& text, std::size_t& i)
     if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00
         && text[i + 1] <= 0xDFFF) {
         ++i;
-        return 0x10000 + ((unit - 0xD800) << 10) + (char32_t{text[i]} - 0xDC00);
+        return 0x10000 + ((unit - 0xD800) << 10) + (char32_t { text[i] } - 0xDC00);
     }
     return unit;
 }
@@ -78,13 +78,17 @@ bool appendUtf8(std::string_view bytes, Text& text)
         } else if (lead >= 0xE0 && lead <= 0xEF) {
             length = 3;
             codePoint = lead & 0x0F;
-            if (lead == 0xE0) low = 0xA0;
-            if (lead == 0xED) high = 0x9F;
+            if (lead == 0xE0)
+                low = 0xA0;
+            if (lead == 0xED)
+                high = 0x9F;
         } else if (lead >= 0xF0 && lead <= 0xF4) {
             length = 4;
             codePoint = lead & 0x07;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
+            if (lead == 0xF0)
+                low = 0x90;
+            if (lead == 0xF4)
+                high = 0x8F;
         } else {
             return false;
         }
@@ -126,4 +130,4 @@ std::string toUtf8(const Text& text)
     return bytes;
 }
 
-}  // namespace kelvaro
+} // namespace kelvaro

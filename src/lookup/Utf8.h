@@ -24,4 +24,4 @@ void appendCodePoint(char32_t codePoint, Text& text);
 // text as UTF-8; an unpaired surrogate becomes U+FFFD.
 std::string toUtf8(const Text& text);
 
-}  // namespace kelvaro
+} // namespace kelvaro

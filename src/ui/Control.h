@@ -19,4 +19,4 @@ enum class Control {
 
 inline constexpr int controlCount = 10;
 
-}  // namespace kelvaro
+} // namespace kelvaro

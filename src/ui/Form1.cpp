@@ -4,7 +4,11 @@
 
 namespace kelvaro {
 
-Form1::Form1(FormsRuntime& runtime, Clock clock) : runtime_(runtime), clock_(std::move(clock)) {}
+Form1::Form1(FormsRuntime& runtime, Clock clock)
+    : runtime_(runtime)
+    , clock_(std::move(clock))
+{
+}
 
 void Form1::Form_Load()
 {
@@ -48,7 +52,7 @@ void Form1::Text4_DblClick()
 void Form1::emptyField(Control field)
 {
     try {
-        runtime_.setFieldText(field, Text{});
+        runtime_.setFieldText(field, Text {});
     } catch (const RuntimeError& error) {
         showFailure(error);
     }
@@ -57,15 +61,18 @@ void Form1::emptyField(Control field)
 void Form1::pump()
 {
     runtime_.pumpEvents();
-    lastPump_ = clock_();
     if (ending_ || newQueryRequested_) {
-        throw QueryStopped{};
+        throw QueryStopped {};
     }
 }
 
 void Form1::showFailure(const RuntimeError& error)
 {
-    runtime_.showProblem(error.message());
+    // When even the problem cannot be shown, nothing is left to tell the user with.
+    try {
+        runtime_.showProblem(error.message());
+    } catch (const RuntimeError&) {
+    }
 }
 
-}  // namespace kelvaro
+} // namespace kelvaro

@@ -30,7 +30,7 @@ public:
     void windowClosing();
 
 private:
-    struct QueryStopped {};
+    struct QueryStopped { };
 
     void runQuery();
     void search();
@@ -40,10 +40,9 @@ private:
 
     FormsRuntime& runtime_;
     Clock clock_;
-    std::chrono::steady_clock::time_point lastPump_{};
     bool queryRunning_ = false;
     bool newQueryRequested_ = false;
     bool ending_ = false;
 };
 
-}  // namespace kelvaro
+} // namespace kelvaro

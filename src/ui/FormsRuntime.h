@@ -54,4 +54,4 @@ public:
     virtual void clearProblem() = 0;
 };
 
-}  // namespace kelvaro
+} // namespace kelvaro

@@ -3,37 +3,37 @@
 namespace kelvaro {
 
 namespace {
-constexpr Colour standard{};
+constexpr Colour standard {};
 }
 
-const WindowDefinition form1Definition{
+const WindowDefinition form1Definition {
     u"Kelvaro V1.0                Route finder by the Kelvaro developers",
     12000,
     3855,
-    {u"Arial", 9.75, 700},
-    {{
-        {Control::List1, u"List1", ControlKind::ListBox, u"", 105, 420, 11775, 2700, 8,
-         0x0000C0, 0xFFFFC0, TextAlignment::Left},
-        {Control::Command2, u"Command2", ControlKind::PushButton, u"End Program", 4515, 3360, 1695,
-         330, 3, standard, standard, TextAlignment::Centred},
-        {Control::Command1, u"Command1", ControlKind::PushButton, u"Get the route", 2625, 3360,
-         1800, 330, 2, standard, standard, TextAlignment::Centred},
-        {Control::Text4, u"Text4", ControlKind::TextField, u"", 1365, 3360, 1170, 330, 1, standard,
-         standard, TextAlignment::Centred},
-        {Control::Text3, u"Text3", ControlKind::TextField, u"", 105, 3360, 1170, 330, 0, standard,
-         standard, TextAlignment::Centred},
-        {Control::Label5, u"Label5", ControlKind::Label,
-         u"Simply select one route from the listbox above, and all data is in your clipboard.",
-         6300, 3360, 5475, 540, 9, 0x008080, standard, TextAlignment::Left},
-        {Control::Label3, u"Label3", ControlKind::Label, u"", 180, 105, 1695, 225, 6, 0xFF0000,
-         standard, TextAlignment::Left},
-        {Control::Label2, u"Label2", ControlKind::Label, u"ICAO to", 1365, 3150, 1065, 225, 5,
-         0x804000, standard, TextAlignment::Centred},
-        {Control::Label1, u"Label1", ControlKind::Label, u"ICAO from", 105, 3150, 1170, 225, 4,
-         0x008000, standard, TextAlignment::Centred},
-        {Control::Label4, u"Label4", ControlKind::Label, u"ROUTEN", 105, 105, 11775, 330, 7,
-         0x800080, standard, TextAlignment::Centred},
-    }},
+    { u"Arial", 9.75, 700 },
+    { {
+        { Control::List1, u"List1", ControlKind::ListBox, u"", 105, 420, 11775, 2700, 8, 0x0000C0,
+            0xFFFFC0, TextAlignment::Left },
+        { Control::Command2, u"Command2", ControlKind::PushButton, u"End Program", 4515, 3360, 1695,
+            330, 3, standard, standard, TextAlignment::Centred },
+        { Control::Command1, u"Command1", ControlKind::PushButton, u"Get the route", 2625, 3360,
+            1800, 330, 2, standard, standard, TextAlignment::Centred },
+        { Control::Text4, u"Text4", ControlKind::TextField, u"", 1365, 3360, 1170, 330, 1, standard,
+            standard, TextAlignment::Centred },
+        { Control::Text3, u"Text3", ControlKind::TextField, u"", 105, 3360, 1170, 330, 0, standard,
+            standard, TextAlignment::Centred },
+        { Control::Label5, u"Label5", ControlKind::Label,
+            u"Simply select one route from the listbox above, and all data is in your clipboard.",
+            6300, 3360, 5475, 540, 9, 0x008080, standard, TextAlignment::Left },
+        { Control::Label3, u"Label3", ControlKind::Label, u"", 180, 105, 1695, 225, 6, 0xFF0000,
+            standard, TextAlignment::Left },
+        { Control::Label2, u"Label2", ControlKind::Label, u"ICAO to", 1365, 3150, 1065, 225, 5,
+            0x804000, standard, TextAlignment::Centred },
+        { Control::Label1, u"Label1", ControlKind::Label, u"ICAO from", 105, 3150, 1170, 225, 4,
+            0x008000, standard, TextAlignment::Centred },
+        { Control::Label4, u"Label4", ControlKind::Label, u"ROUTEN", 105, 105, 11775, 330, 7,
+            0x800080, standard, TextAlignment::Centred },
+    } },
 };
 
 const ControlDefinition& definitionOf(Control control)
@@ -41,4 +41,4 @@ const ControlDefinition& definitionOf(Control control)
     return form1Definition.controls[static_cast<std::size_t>(control)];
 }
 
-}  // namespace kelvaro
+} // namespace kelvaro

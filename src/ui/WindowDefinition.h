@@ -52,4 +52,4 @@ extern const WindowDefinition form1Definition;
 
 const ControlDefinition& definitionOf(Control control);
 
-}  // namespace kelvaro
+} // namespace kelvaro

@@ -16,7 +16,7 @@ void requireList(Control list)
     }
 }
 
-}  // namespace
+} // namespace
 
 HeadlessRuntime::HeadlessRuntime(Text programDirectory)
     : programDirectory_(std::move(programDirectory))
@@ -117,16 +117,16 @@ float HeadlessRuntime::windowHeight()
     return 0;
 }
 
-void HeadlessRuntime::setWindowLeft(float) {}
+void HeadlessRuntime::setWindowLeft(float) { }
 
-void HeadlessRuntime::setWindowTop(float) {}
+void HeadlessRuntime::setWindowTop(float) { }
 
 Text HeadlessRuntime::programDirectory()
 {
     return programDirectory_;
 }
 
-void HeadlessRuntime::pumpEvents() {}
+void HeadlessRuntime::pumpEvents() { }
 
 void HeadlessRuntime::endProgram()
 {
@@ -148,4 +148,4 @@ void HeadlessRuntime::clearProblem()
     problem_.clear();
 }
 
-}  // namespace kelvaro
+} // namespace kelvaro

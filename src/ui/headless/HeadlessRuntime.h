@@ -36,10 +36,22 @@ public:
     void showProblem(const Text& text) override;
     void clearProblem() override;
 
-    const std::vector<Text>& entries() const { return entries_; }
-    const Text& problem() const { return problem_; }
-    const Text& clipboard() const { return clipboard_; }
-    void select(std::int32_t index) { selected_ = index; }
+    const std::vector<Text>& entries() const
+    {
+        return entries_;
+    }
+    const Text& problem() const
+    {
+        return problem_;
+    }
+    const Text& clipboard() const
+    {
+        return clipboard_;
+    }
+    void select(std::int32_t index)
+    {
+        selected_ = index;
+    }
 
 private:
     Text& field(Control field);
@@ -54,4 +66,4 @@ private:
     Text problem_;
 };
 
-}  // namespace kelvaro
+} // namespace kelvaro

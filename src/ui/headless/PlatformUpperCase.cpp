@@ -33,7 +33,7 @@ locale_t unicodeLocale()
     return locale;
 }
 
-}  // namespace
+} // namespace
 
 Text platformUpperCase(const Text& text)
 {
@@ -43,13 +43,14 @@ Text platformUpperCase(const Text& text)
         const char32_t codePoint = codePointAt(text, i);
         const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
         appendCodePoint(surrogate || unicodeLocale() == nullptr
-                   ? codePoint
-                   : static_cast<char32_t>(towupper_l(static_cast<wint_t>(codePoint), unicodeLocale())),
-               upper);
+                ? codePoint
+                : static_cast<char32_t>(
+                    towupper_l(static_cast<wint_t>(codePoint), unicodeLocale())),
+            upper);
     }
     return upper;
 }
 
 #endif
 
-}  // namespace kelvaro
+} // namespace kelvaro

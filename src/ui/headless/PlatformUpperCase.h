@@ -7,4 +7,4 @@ namespace kelvaro {
 // The platform's own upper-case conversion over all of Unicode.
 Text platformUpperCase(const Text& text);
 
-}  // namespace kelvaro
+} // namespace kelvaro

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/Text.h"
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace kelvaro {
+
+struct BenchQuery {
+    Text directory;
+    Text origin;
+    Text destination;
+};
+
+struct BenchResult {
+    std::vector<Text> entries;
+    Text problem;
+    double seconds = 0;
+};
+
+using BenchRunner = std::function<BenchResult(const BenchQuery&)>;
+
+// PROGRAM DIR ORIGIN DESTINATION [--print]
+//   Runs the query through runQuery and prints the number of entries and the
+//   seconds taken, or with --print each entry on its own line (UTF-8) and
+//   nothing else.
+// PROGRAM --generate DIR --lines N
+//   Writes a deterministic synthetic DIR/routes.txt of N lines.
+int runBenchCommandLine(
+    std::string_view program, int argc, char** argv, const BenchRunner& runQuery);
+
+} // namespace kelvaro

@@ -1,0 +1,61 @@
+// kelvaro-bench-qt: the query through the real window, on the offscreen
+// platform unless another is asked for.
+
+#include "BenchCommandLine.h"
+
+#include "ui/Form1.h"
+#include "ui/WindowDefinition.h"
+#include "ui/qt/Form1Window.h"
+#include "ui/qt/QtRuntime.h"
+#include "ui/qt/QtText.h"
+#include "ui/qt/RouteListModel.h"
+
+#include <QApplication>
+#include <QLabel>
+
+#include <chrono>
+
+namespace {
+
+using namespace kelvaro;
+
+BenchResult runInWindow(const BenchQuery& query)
+{
+    QtRuntime runtime(toQString(query.directory));
+    Form1 form(runtime);
+    runtime.start(form);
+    runtime.setFieldText(Control::Text3, query.origin);
+    runtime.setFieldText(Control::Text4, query.destination);
+    QCoreApplication::processEvents();
+
+    // Timed until the list shows every entry.
+    const auto start = std::chrono::steady_clock::now();
+    form.Command1_Click();
+    runtime.window().routeList().showPending();
+    QCoreApplication::processEvents();
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+
+    BenchResult result;
+    const std::int32_t count = runtime.listCount(Control::List1);
+    result.entries.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t index = 0; index < count; ++index) {
+        result.entries.push_back(runtime.listItemText(Control::List1, index));
+    }
+    const Text shown = toText(runtime.window().label(Control::Label5)->text());
+    if (shown != definitionOf(Control::Label5).startText) {
+        result.problem = shown;
+    }
+    result.seconds = seconds.count();
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    return kelvaro::runBenchCommandLine("kelvaro-bench-qt", argc, argv, runInWindow);
+}

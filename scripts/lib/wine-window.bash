@@ -1,0 +1,20 @@
+# Helpers for driving the Kelvaro window under Wine; sourced. Builds on
+# x-session.bash and replaces its click: the X window of a Wine window may
+# also hold the frame that Wine draws around the client area.
+source "$(dirname "${BASH_SOURCE[0]}")/x-session.bash"
+
+# click X Y: a left click at client coordinates (96 dpi) of the window.
+click() {
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+    local border=$(((WIDTH - 800) / 2))
+    xdotool mousemove --window "$window" $(($1 + border)) $(($2 + HEIGHT - 257 - border)) click 1
+}
+
+# query ORIGIN DESTINATION: types the codes into the fields and clicks "Get the route".
+query() {
+    click "${text3_at[@]}"
+    xdotool type --delay 20 "$1"
+    click "${text4_at[@]}"
+    xdotool type --delay 20 "$2"
+    click "${command1_at[@]}"
+}

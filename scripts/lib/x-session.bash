@@ -1,0 +1,40 @@
+# Helpers for driving the kelvaro window on a private X server; sourced.
+
+# wait_for SECONDS COMMAND...: polls until COMMAND succeeds, false at the deadline.
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+# start_xvfb DIR: starts Xvfb on a free display, sets DISPLAY and xvfb_pid.
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
+    xvfb_pid=$!
+    wait_for 20 test -s "$1/display" || return 1
+    export DISPLAY=":$(cat "$1/display")"
+}
+
+# find_kelvaro_window: sets window to the shown kelvaro window, if there is one.
+find_kelvaro_window() {
+    window=$(xdotool search --onlyvisible --name '^Kelvaro V1.0' 2>/dev/null | head -n 1)
+    [ -n "$window" ]
+}
+
+# click X Y: a left click at client coordinates of the window.
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+}
+
+clipboard_is() {
+    [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
+}
+
+# The centres of the controls, in client coordinates.
+text3_at=(46 235)
+text4_at=(130 235)
+command1_at=(235 235)
+command2_at=(357 235)

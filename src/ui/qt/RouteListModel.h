@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QElapsedTimer>
+#include <QString>
+#include <QTimer>
+
+#include <vector>
+
+namespace kelvaro {
+
+// The entries of List1. Appends are kept aside and shown in batches: each
+// batch makes the view lay out all its rows, so batches get rarer as the list
+// grows and the cost of filling it stays linear in its length.
+class RouteListModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    explicit RouteListModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    void clear();
+    void append(QString entry);
+    // Every entry, shown or still kept aside.
+    qsizetype entryCount() const
+    {
+        return static_cast<qsizetype>(entries_.size());
+    }
+    const QString& entry(qsizetype index) const
+    {
+        return entries_[static_cast<std::size_t>(index)];
+    }
+    // Shows every entry kept aside now.
+    void showPending();
+
+private:
+    qint64 batchIntervalMs() const;
+
+    std::vector<QString> entries_;
+    int shownCount_ = 0;
+    QTimer batchTimer_;
+    QElapsedTimer sinceLastBatch_;
+};
+
+} // namespace kelvaro
