@@ -1,5 +1,7 @@
 #include "ui/WindowDefinition.h"
 
+#include <algorithm>
+
 namespace kelvaro {
 
 namespace {
@@ -39,6 +41,19 @@ const WindowDefinition form1Definition {
 const ControlDefinition& definitionOf(Control control)
 {
     return form1Definition.controls[static_cast<std::size_t>(control)];
+}
+
+std::vector<const ControlDefinition*> tabOrder()
+{
+    std::vector<const ControlDefinition*> order;
+    for (const ControlDefinition& definition : form1Definition.controls) {
+        if (definition.kind != ControlKind::Label) {
+            order.push_back(&definition);
+        }
+    }
+    std::sort(order.begin(), order.end(),
+        [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
+    return order;
 }
 
 } // namespace kelvaro

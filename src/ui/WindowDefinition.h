@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace kelvaro {
 
@@ -51,5 +52,8 @@ inline constexpr int twipsPerInch = 1440;
 extern const WindowDefinition form1Definition;
 
 const ControlDefinition& definitionOf(Control control);
+
+// The controls that take the focus, in the order Tab visits them.
+std::vector<const ControlDefinition*> tabOrder();
 
 } // namespace kelvaro

@@ -11,7 +11,6 @@
 #include <QListView>
 #include <QPushButton>
 
-#include <algorithm>
 #include <vector>
 
 namespace kelvaro {
@@ -149,14 +148,7 @@ Form1Window::Form1Window()
 
 void Form1Window::setTabOrder()
 {
-    std::vector<const ControlDefinition*> focusable;
-    for (const ControlDefinition& definition : form1Definition.controls) {
-        if (definition.kind != ControlKind::Label) {
-            focusable.push_back(&definition);
-        }
-    }
-    std::sort(focusable.begin(), focusable.end(),
-        [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
+    const std::vector<const ControlDefinition*> focusable = tabOrder();
     for (std::size_t i = 1; i < focusable.size(); ++i) {
         QWidget::setTabOrder(control(focusable[i - 1]->control), control(focusable[i]->control));
     }

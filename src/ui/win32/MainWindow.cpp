@@ -57,20 +57,6 @@ int controlId(Control control)
     return firstControlId + static_cast<int>(control);
 }
 
-// The controls that take the focus, in the order Tab visits them.
-std::vector<const ControlDefinition*> tabOrder()
-{
-    std::vector<const ControlDefinition*> order;
-    for (const ControlDefinition& definition : form1Definition.controls) {
-        if (definition.kind != ControlKind::Label) {
-            order.push_back(&definition);
-        }
-    }
-    std::sort(order.begin(), order.end(),
-        [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
-    return order;
-}
-
 void registerWindowClass(HINSTANCE instance, WNDPROC procedure)
 {
     WNDCLASSEXW windowClass {};
