@@ -114,6 +114,39 @@ TEST_F(MainWindowLayoutTest, GivesEachControlTheStylesOfItsKind)
     }
 }
 
+TEST_F(MainWindowLayoutTest, ColoursTheListAndTheLabelsAsTheTableSays)
+{
+    struct Row {
+        Control control;
+        UINT message;
+        COLORREF text;
+        COLORREF background;
+    };
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const Row rows[] = {
+        { Control::List1, WM_CTLCOLORLISTBOX, RGB(0x00, 0x00, 0xC0), RGB(0xFF, 0xFF, 0xC0) },
+        { Control::Label5, WM_CTLCOLORSTATIC, RGB(0x00, 0x80, 0x80), face },
+        { Control::Label3, WM_CTLCOLORSTATIC, RGB(0xFF, 0x00, 0x00), face },
+        { Control::Label2, WM_CTLCOLORSTATIC, RGB(0x80, 0x40, 0x00), face },
+        { Control::Label1, WM_CTLCOLORSTATIC, RGB(0x00, 0x80, 0x00), face },
+        { Control::Label4, WM_CTLCOLORSTATIC, RGB(0x80, 0x00, 0x80), face },
+    };
+    for (const Row& row : rows) {
+        HWND control = handleOf(row.control);
+        HDC context = GetDC(control);
+        const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(window_->handle(), row.message,
+            reinterpret_cast<WPARAM>(context), reinterpret_cast<LPARAM>(control)));
+        LOGBRUSH painted {};
+        GetObjectW(brush, sizeof painted, &painted);
+        SCOPED_TRACE(static_cast<int>(row.control));
+        EXPECT_EQ(GetTextColor(context), row.text);
+        EXPECT_EQ(GetBkColor(context), row.background);
+        EXPECT_EQ(GetBkMode(context), OPAQUE);
+        EXPECT_EQ(painted.lbColor, row.background);
+        ReleaseDC(control, context);
+    }
+}
+
 TEST_F(MainWindowLayoutTest, HasNoDefaultButton)
 {
     for (Control button : { Control::Command1, Control::Command2 }) {
