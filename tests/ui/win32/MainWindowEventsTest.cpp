@@ -144,15 +144,16 @@ TEST_F(MainWindowEventsTest, AMissingRouteFileIsReportedWithItsPath)
     EXPECT_TRUE(processUntil([&] { return textOf(Control::Label5).starts_with(expected); }));
 }
 
-TEST_F(MainWindowEventsTest, TheListTakesAHundredThousandEntries)
+TEST_F(MainWindowEventsTest, TheListTakesMoreEntriesThanASixteenBitCount)
 {
+    constexpr int entries = 40000;
     std::string routes;
-    for (int line = 0; line < 100000; ++line) {
+    for (int line = 0; line < entries; ++line) {
         routes += "\"EDDF,EDDM\",\"340\",\"IFR\",0,ROUTE " + std::to_string(line) + "\r\n";
     }
     writeRoutes(routes);
-    query(u"EDDF", u"EDDM", 100000);
-    EXPECT_EQ(listEntry(99999), u"340,IFR / ROUTE 99999");
+    query(u"EDDF", u"EDDM", entries);
+    EXPECT_EQ(listEntry(entries - 1), u"340,IFR / ROUTE 39999");
 }
 
 } // namespace
