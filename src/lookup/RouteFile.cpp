@@ -2,6 +2,7 @@
 
 #include "lookup/LineDecoding.h"
 #include "lookup/LineEnds.h"
+#include "lookup/ReadAhead.h"
 #include "lookup/Utf8.h"
 
 #include <algorithm>
@@ -15,6 +16,9 @@ namespace {
 
 // Small enough to stay in the processor's cache while its lines are examined.
 constexpr std::size_t blockSize = 256 * 1024;
+// In front of each block, for the start of a line that the block before ended
+// in: only a longer one has to be copied together with the block.
+constexpr std::size_t roomForLineStart = 64 * 1024;
 
 std::FILE* openForReading(const Text& path)
 {
@@ -30,6 +34,13 @@ bool isGraphicAscii(char16_t unit)
     return unit > u' ' && unit < 0x7F;
 }
 
+// A byte that reads as text as the character it is, one column wide, in a
+// line of UTF-8 and of Windows-1252 alike: other controls read as spaces.
+bool isPlainColumn(char byte)
+{
+    return (byte >= ' ' && byte < 0x7F) || byte == '\t';
+}
+
 // Most lines differ in their first or second byte: no call for those.
 bool beginsWith(const char* bytes, std::string_view prefix)
 {
@@ -43,10 +54,7 @@ bool beginsWith(const char* bytes, std::string_view prefix)
 
 } // namespace
 
-RouteFile::RouteFile()
-    : buffer_(blockSize)
-{
-}
+RouteFile::RouteFile() = default;
 
 RouteFile::~RouteFile()
 {
@@ -65,15 +73,17 @@ bool RouteFile::open(const Text& path)
     position_ = end_ = 0;
     endReached_ = pendingLineFeed_ = false;
     problem_.clear();
+    readAhead_ = std::make_unique<ReadAhead>(file_, blockSize, roomForLineStart);
     fill();
-    if (end_ >= 3 && std::memcmp(buffer_.data(), "\xEF\xBB\xBF", 3) == 0) {
-        position_ = 3;
+    if (end_ - position_ >= 3 && std::memcmp(buffer_.data() + position_, "\xEF\xBB\xBF", 3) == 0) {
+        position_ += 3;
     }
     return true;
 }
 
 void RouteFile::close()
 {
+    readAhead_.reset();
     if (file_ != nullptr) {
         std::fclose(file_);
         file_ = nullptr;
@@ -85,23 +95,34 @@ bool RouteFile::fill()
     if (endReached_ || file_ == nullptr) {
         return false;
     }
-    // Unread bytes move to the front; a line longer than the buffer makes it grow.
-    std::memmove(buffer_.data(), buffer_.data() + position_, end_ - position_);
-    end_ -= position_;
-    position_ = 0;
-    if (end_ == buffer_.size()) {
-        buffer_.resize(buffer_.size() * 2);
-    }
-    const std::size_t wanted = buffer_.size() - end_;
-    const std::size_t got = std::fread(buffer_.data() + end_, 1, wanted, file_);
-    if (got < wanted && std::ferror(file_)) {
-        problem_ = fromUtf8(std::strerror(errno));
-        endReached_ = true;
-        end_ = position_;
+    ReadAhead::Block block = readAhead_->next();
+    endReached_ = block.last;
+    if (block.error != 0) {
+        problem_ = fromUtf8(std::strerror(block.error));
+        position_ = end_;
         return false;
     }
-    end_ += got;
-    endReached_ = got < wanted;
+    // What is left unread is the start of a line: it holds no line end.
+    const std::size_t unread = end_ - position_;
+    const std::size_t room = readAhead_->room();
+    const std::size_t got = block.size;
+    std::size_t dataFrom = 0;
+    if (unread <= room) {
+        // The start of the line goes in front of the block's bytes.
+        std::memcpy(block.bytes.data() + room - unread, buffer_.data() + position_, unread);
+        buffer_.swap(block.bytes);
+        position_ = room - unread;
+        dataFrom = room;
+    } else {
+        // A line longer than the room: the block's bytes join it, in a buffer that grows.
+        std::memmove(buffer_.data(), buffer_.data() + position_, unread);
+        buffer_.resize(unread + got);
+        std::memcpy(buffer_.data() + unread, block.bytes.data() + room, got);
+        position_ = 0;
+        dataFrom = unread;
+    }
+    end_ = dataFrom + got;
+    readAhead_->recycle(std::move(block));
     return got > 0;
 }
 
@@ -129,25 +150,33 @@ bool RouteFile::atEndOfFile()
     return false;
 }
 
-bool RouteFile::readLine(Text& line, std::size_t columnsWanted)
+bool RouteFile::findLineEnd(std::size_t& lineEnd, bool& ascii)
 {
     consumePendingLineFeed();
     std::size_t scanned = 0;
-    std::size_t lineEnd = 0;
-    bool ascii = true;
+    ascii = true;
     while (true) {
         const char* data = buffer_.data();
         bool restAscii = true;
         lineEnd = static_cast<std::size_t>(
-            findLineEnd(data + position_ + scanned, data + end_, restAscii) - data);
+            kelvaro::findLineEnd(data + position_ + scanned, data + end_, restAscii) - data);
         ascii = ascii && restAscii;
         if (lineEnd < end_ || endReached_) {
-            break;
+            return true;
         }
         scanned = end_ - position_;
         if (!fill() && !problem_.empty()) {
             return false;
         }
+    }
+}
+
+bool RouteFile::readLine(Text& line, std::size_t columnsWanted)
+{
+    std::size_t lineEnd = 0;
+    bool ascii = true;
+    if (!findLineEnd(lineEnd, ascii)) {
+        return false;
     }
     const std::string_view bytes { buffer_.data() + position_, lineEnd - position_ };
     restBegin_ = restEnd_ = 0;
@@ -160,6 +189,66 @@ bool RouteFile::readLine(Text& line, std::size_t columnsWanted)
         restEnd_ = lineEnd;
     } else {
         decodeLine(bytes, line);
+    }
+    advancePastLineEnd(lineEnd);
+    return true;
+}
+
+std::optional<std::string_view> RouteFile::plainStartOfLine(std::size_t columns)
+{
+    consumePendingLineFeed();
+    const char* const start = buffer_.data() + position_;
+    const std::size_t available = end_ - position_;
+#ifdef KELVARO_SSE2
+    // Most lines are tested on their first 20 columns: 32 bytes looked at in
+    // one go tell where each of them stands.
+    if (columns <= 32 && available >= 32) {
+        std::uint32_t lineEnds = 0;
+        std::uint32_t plain = 0;
+        for (const int half : { 0, 1 }) {
+            const __m128i bytes
+                = _mm_loadu_si128(reinterpret_cast<const __m128i*>(start + 16 * half));
+            const __m128i ends = _mm_or_si128(
+                _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
+            const __m128i printable = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(0x1F)),
+                _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x7F)));
+            const __m128i plainBytes
+                = _mm_or_si128(printable, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')));
+            const auto shift = static_cast<unsigned>(16 * half);
+            lineEnds |= static_cast<std::uint32_t>(_mm_movemask_epi8(ends)) << shift;
+            plain |= static_cast<std::uint32_t>(_mm_movemask_epi8(plainBytes)) << shift;
+        }
+        const std::size_t length
+            = std::min<std::size_t>(columns, static_cast<std::size_t>(std::countr_zero(lineEnds)));
+        const std::uint64_t wanted = (std::uint64_t { 1 } << length) - 1;
+        if ((~std::uint64_t { plain } & wanted) != 0) {
+            return std::nullopt;
+        }
+        return std::string_view { start, length };
+    }
+#endif
+    const std::size_t looked = std::min(columns, available);
+    for (std::size_t at = 0; at < looked; ++at) {
+        const char byte = start[at];
+        if (byte == '\r' || byte == '\n') {
+            return std::string_view { start, at };
+        }
+        if (!isPlainColumn(byte)) {
+            return std::nullopt;
+        }
+    }
+    if (looked == columns || endReached_) {
+        return std::string_view { start, looked };
+    }
+    return std::nullopt;
+}
+
+bool RouteFile::passOverLine()
+{
+    std::size_t lineEnd = 0;
+    bool ascii = true;
+    if (!findLineEnd(lineEnd, ascii)) {
+        return false;
     }
     advancePastLineEnd(lineEnd);
     return true;

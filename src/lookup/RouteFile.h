@@ -4,11 +4,15 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kelvaro {
+
+class ReadAhead;
 
 // The route file, read line by line in blocks. CRLF, LF and a lone CR each
 // end a line; a UTF-8 byte-order mark at the start is skipped. The file is
@@ -31,6 +35,15 @@ public:
     // The columns of the line just read that readLine left out; only until
     // the next call of any other member.
     void readRestOfLine(Text& line);
+    // The first columns of the next line as the bytes they are, when each is
+    // a plain ASCII character or a tab: read as text, the line would begin
+    // with the same characters. Nothing when another byte stands among them,
+    // or when the bytes read so far do not reach that far. The line stays
+    // next; the view lasts until the next call of any other member.
+    std::optional<std::string_view> plainStartOfLine(std::size_t columns);
+    // Passes over the next line without reading it; false, with problem()
+    // telling why, when reading failed before the line was whole.
+    bool passOverLine();
     // Passes over whole lines that cannot begin, from their column 2 on, with
     // origin: a typed origin of graphic ASCII characters can pass only where
     // its bytes follow the first byte of the line, or where the first byte is
@@ -48,6 +61,9 @@ public:
 
 private:
     bool fill();
+    // Where the line at position_ ends, reading on until the bytes read show
+    // it, and whether the line is ASCII; false when reading failed first.
+    bool findLineEnd(std::size_t& lineEnd, bool& ascii);
     void consumePendingLineFeed();
     void advancePastLineEnd(std::size_t lineEnd);
     bool isLineStart(std::size_t at) const;
@@ -56,6 +72,7 @@ private:
     void passOverWholeLines();
 
     std::FILE* file_ = nullptr;
+    std::unique_ptr<ReadAhead> readAhead_;
     std::vector<char> buffer_;
     std::size_t position_ = 0;
     std::size_t end_ = 0;
@@ -63,6 +80,7 @@ private:
     // The last line ended in a carriage return at the end of the bytes read:
     // a line feed that follows belongs to that line end.
     bool pendingLineFeed_ = false;
+
     Text problem_;
     // Where the bytes of the columns that readLine left out are.
     std::size_t restBegin_ = 0;

@@ -20,28 +20,59 @@ constexpr auto pumpInterval = std::chrono::milliseconds(50);
 
 // The column at which the scan over columns 1 to lastColumn counts its
 // wanted-th comma, or one past lastColumn when it never does.
-std::ptrdiff_t commaColumn(const Text& line, int wanted, std::ptrdiff_t lastColumn)
+template <typename Columns>
+std::ptrdiff_t commaColumn(Columns line, int wanted, std::ptrdiff_t lastColumn)
 {
     int commaCount = 0;
     // Columns past the end of the line hold no comma.
     const std::ptrdiff_t lastInLine
         = std::min(lastColumn, static_cast<std::ptrdiff_t>(line.size()));
     for (std::ptrdiff_t scanColumn = 1; scanColumn <= lastInLine; ++scanColumn) {
-        if (line[static_cast<std::size_t>(scanColumn - 1)] == u',' && ++commaCount == wanted) {
+        if (line[static_cast<std::size_t>(scanColumn - 1)] == ',' && ++commaCount == wanted) {
             return scanColumn;
         }
     }
     return lastColumn + 1;
 }
 
-std::ptrdiff_t narrowScan(const Text& line, int wanted)
+template <typename Columns> std::ptrdiff_t narrowScan(Columns line, int wanted)
 {
     return commaColumn(line, wanted, 20);
 }
 
-std::ptrdiff_t wideScan(const Text& line, int wanted)
+std::ptrdiff_t wideScan(TextView line, int wanted)
 {
     return commaColumn(line, wanted, 200);
+}
+
+enum class LineTest { failsOrigin, failsDestination, passesBoth };
+
+// The origin and destination tests on a line's first columns, as text or as
+// plain ASCII bytes: the same steps, in the same order, with the same result.
+template <typename Columns, typename ReadDestination>
+LineTest testLine(Columns line, const Text& typedOrigin, ReadDestination readDestination)
+{
+    // 3b.
+    if (!sameText(piece(line, 2, std::ssize(typedOrigin)), typedOrigin)) {
+        return LineTest::failsOrigin;
+    }
+    // 3c.
+    const std::ptrdiff_t n1 = narrowScan(line, 1);
+    const std::ptrdiff_t n2 = narrowScan(line, 2);
+    // 3d. The column just before the second comma is left out. A line whose
+    // destination cannot be taken has none: it matches nothing, rather than
+    // being compared with an earlier line's destination.
+    const std::ptrdiff_t destinationLength = (n2 - 1) - (n1 + 1);
+    const bool destinationTaken = destinationLength >= 0;
+    Columns lineDestination;
+    if (destinationTaken) {
+        lineDestination = trimmed(piece(line, n1 + 1, destinationLength));
+    }
+    // 3e.
+    const Text& typedDestination = readDestination();
+    return destinationTaken && sameText(lineDestination, typedDestination)
+        ? LineTest::passesBoth
+        : LineTest::failsDestination;
 }
 
 std::ptrdiff_t lengthOf(const Text& text)
@@ -131,32 +162,37 @@ void Form1::search()
             pumpWhenDue(true);
             continue;
         }
-        // 3a. Only the columns that the origin and destination tests look at
-        // are read now, the rest of the line once it has passed them.
-        if (!routeFile.readLine(lineBuffer, std::max<std::size_t>(20, 1 + typedOrigin.size()))) {
-            break;
+        // 3a. Only the columns that the tests look at are read now, the rest
+        // of the line once it has passed them. Columns that are plain ASCII
+        // are tested as the bytes they are, and the line is read as text only
+        // if it passes.
+        const std::size_t columnsTested = std::max<std::size_t>(20, 1 + typedOrigin.size());
+        const auto readDestination = [&]() -> const Text& {
+            skipOnFailure([&] { typedDestination = runtime_.fieldText(Control::Text4); });
+            return typedDestination;
+        };
+        LineTest test = LineTest::failsOrigin;
+        if (const auto plainColumns = routeFile.plainStartOfLine(columnsTested)) {
+            test = testLine(*plainColumns, typedOrigin, readDestination);
+            if (!(test == LineTest::passesBoth ? routeFile.readLine(lineBuffer)
+                                                : routeFile.passOverLine())) {
+                break;
+            }
+        } else {
+            if (!routeFile.readLine(lineBuffer, columnsTested)) {
+                break;
+            }
+            test = testLine(TextView(lineBuffer), typedOrigin, readDestination);
+            if (test == LineTest::passesBoth) {
+                routeFile.readRestOfLine(lineBuffer);
+            }
         }
-        // 3b.
-        if (piece(lineBuffer, 2, lengthOf(typedOrigin)) != typedOrigin) {
+        if (test == LineTest::failsOrigin) {
             pumpWhenDue(false);
             continue;
         }
-        // 3c.
-        const std::ptrdiff_t n1 = narrowScan(lineBuffer, 1);
-        const std::ptrdiff_t n2 = narrowScan(lineBuffer, 2);
-        // 3d. The column just before the second comma is left out. A line
-        // whose destination cannot be taken has none: it matches nothing,
-        // rather than being compared with an earlier line's destination.
-        const std::ptrdiff_t destinationLength = (n2 - 1) - (n1 + 1);
-        const bool destinationTaken = destinationLength >= 0;
-        TextView lineDestination;
-        if (destinationTaken) {
-            lineDestination = trimmed(piece(lineBuffer, n1 + 1, destinationLength));
-        }
         // 3e.
-        skipOnFailure([&] { typedDestination = runtime_.fieldText(Control::Text4); });
-        if (destinationTaken && lineDestination == typedDestination) {
-            routeFile.readRestOfLine(lineBuffer);
+        if (test == LineTest::passesBoth) {
             const std::ptrdiff_t w4 = wideScan(lineBuffer, 4);
             routeText = piece(lineBuffer, w4 + 3, lengthOf(lineBuffer));
             const std::ptrdiff_t w2 = wideScan(lineBuffer, 2);

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace kelvaro {
+
+// Reads a file block by block on a thread of its own, a few blocks ahead of
+// the one being examined, so the system's copying of the bytes overlaps their
+// examination. The file stays the caller's; the thread has stopped when the
+// object goes.
+class ReadAhead {
+public:
+    struct Block {
+        // The bytes read start after room for bytes the caller keeps in front of them.
+        std::vector<char> bytes;
+        std::size_t size = 0;
+        // The file ended with this block, or reading it failed.
+        bool last = false;
+        // The system's error number when reading failed, else 0.
+        int error = 0;
+    };
+
+    ReadAhead(std::FILE* file, std::size_t blockSize, std::size_t room);
+    ~ReadAhead();
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
+
+    std::size_t room() const
+    {
+        return room_;
+    }
+    // Waits for the next block; after the last one it must not be called.
+    Block next();
+    // Gives back a block that was taken, to read into again.
+    void recycle(Block block);
+
+private:
+    void readBlocks();
+
+    static constexpr std::size_t blocksAhead = 2;
+
+    std::FILE* const file_;
+    const std::size_t blockSize_;
+    const std::size_t room_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Block> ready_;
+    std::vector<Block> spare_;
+    bool stopping_ = false;
+    // Started last, once everything it uses exists.
+    std::thread thread_;
+};
+
+} // namespace kelvaro
