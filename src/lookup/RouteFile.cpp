@@ -194,53 +194,60 @@ bool RouteFile::readLine(Text& line, std::size_t columnsWanted)
     return true;
 }
 
-std::optional<std::string_view> RouteFile::plainStartOfLine(std::size_t columns)
+bool RouteFile::plainStartOfLine(std::size_t columns, PlainColumns& plainColumns)
 {
+    if (columns > 32) {
+        return false;
+    }
     consumePendingLineFeed();
     const char* const start = buffer_.data() + position_;
     const std::size_t available = end_ - position_;
+    std::uint64_t lineEnds = 0;
+    std::uint64_t plain = 0;
+    std::uint64_t commas = 0;
+    std::size_t looked = 0;
 #ifdef KELVARO_SSE2
     // Most lines are tested on their first 20 columns: 32 bytes looked at in
-    // one go tell where each of them stands.
-    if (columns <= 32 && available >= 32) {
-        std::uint32_t lineEnds = 0;
-        std::uint32_t plain = 0;
-        for (const int half : { 0, 1 }) {
-            const __m128i bytes
-                = _mm_loadu_si128(reinterpret_cast<const __m128i*>(start + 16 * half));
-            const __m128i ends = _mm_or_si128(
-                _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
-            const __m128i printable = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(0x1F)),
-                _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x7F)));
-            const __m128i plainBytes
-                = _mm_or_si128(printable, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')));
-            const auto shift = static_cast<unsigned>(16 * half);
-            lineEnds |= static_cast<std::uint32_t>(_mm_movemask_epi8(ends)) << shift;
-            plain |= static_cast<std::uint32_t>(_mm_movemask_epi8(plainBytes)) << shift;
+    // one go tell what each of them is.
+    if (available >= 32) {
+        for (const unsigned half : { 0u, 16u }) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(start + half));
+            const auto bitsOf = [&](__m128i matches) {
+                return std::uint64_t { static_cast<unsigned>(_mm_movemask_epi8(matches)) } << half;
+            };
+            lineEnds |= bitsOf(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
+                _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+            plain |= bitsOf(_mm_or_si128(_mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(0x1F)),
+                                             _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x7F))),
+                _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t'))));
+            commas |= bitsOf(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(',')));
         }
-        const std::size_t length
-            = std::min<std::size_t>(columns, static_cast<std::size_t>(std::countr_zero(lineEnds)));
-        const std::uint64_t wanted = (std::uint64_t { 1 } << length) - 1;
-        if ((~std::uint64_t { plain } & wanted) != 0) {
-            return std::nullopt;
-        }
-        return std::string_view { start, length };
+        looked = 32;
     }
 #endif
-    const std::size_t looked = std::min(columns, available);
-    for (std::size_t at = 0; at < looked; ++at) {
-        const char byte = start[at];
-        if (byte == '\r' || byte == '\n') {
-            return std::string_view { start, at };
+    if (looked == 0) {
+        looked = std::min(available, columns);
+        for (std::size_t at = 0; at < looked; ++at) {
+            const std::uint64_t bit = std::uint64_t { 1 } << at;
+            const char byte = start[at];
+            lineEnds |= byte == '\r' || byte == '\n' ? bit : 0;
+            plain |= isPlainColumn(byte) ? bit : 0;
+            commas |= byte == ',' ? bit : 0;
         }
-        if (!isPlainColumn(byte)) {
-            return std::nullopt;
+        // A line that goes on past the bytes read so far is read as text.
+        if (lineEnds == 0 && looked < columns && !endReached_) {
+            return false;
         }
     }
-    if (looked == columns || endReached_) {
-        return std::string_view { start, looked };
+    const std::size_t length = std::min({ columns, looked,
+        static_cast<std::size_t>(std::countr_zero(lineEnds | (std::uint64_t { 1 } << looked))) });
+    const std::uint64_t wanted = (std::uint64_t { 1 } << length) - 1;
+    if ((plain & wanted) != wanted) {
+        return false;
     }
-    return std::nullopt;
+    plainColumns.bytes = { start, length };
+    plainColumns.commas = static_cast<std::uint32_t>(commas & wanted);
+    return true;
 }
 
 bool RouteFile::passOverLine()

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "lookup/PlainColumns.h"
 #include "ui/Text.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,12 +35,12 @@ public:
     // The columns of the line just read that readLine left out; only until
     // the next call of any other member.
     void readRestOfLine(Text& line);
-    // The first columns of the next line as the bytes they are, when each is
-    // a plain ASCII character or a tab: read as text, the line would begin
-    // with the same characters. Nothing when another byte stands among them,
-    // or when the bytes read so far do not reach that far. The line stays
-    // next; the view lasts until the next call of any other member.
-    std::optional<std::string_view> plainStartOfLine(std::size_t columns);
+    // The first columns (at most 32) of the next line as the bytes they are,
+    // when each is a plain ASCII character or a tab: read as text, the line
+    // would begin with the same characters. False when another byte stands
+    // among them, or when the bytes read so far do not reach that far. The
+    // line stays next; the view lasts until the next call of any other member.
+    bool plainStartOfLine(std::size_t columns, PlainColumns& plainColumns);
     // Passes over the next line without reading it; false, with problem()
     // telling why, when reading failed before the line was whole.
     bool passOverLine();

@@ -4,7 +4,9 @@
 #include "ui/RuntimeError.h"
 
 #include <algorithm>
+#include <bit>
 #include <string>
+#include <type_traits>
 
 namespace kelvaro {
 
@@ -20,22 +22,34 @@ constexpr auto pumpInterval = std::chrono::milliseconds(50);
 
 // The column at which the scan over columns 1 to lastColumn counts its
 // wanted-th comma, or one past lastColumn when it never does.
-template <typename Columns>
-std::ptrdiff_t commaColumn(Columns line, int wanted, std::ptrdiff_t lastColumn)
+std::ptrdiff_t commaColumn(TextView line, int wanted, std::ptrdiff_t lastColumn)
 {
     int commaCount = 0;
     // Columns past the end of the line hold no comma.
     const std::ptrdiff_t lastInLine
         = std::min(lastColumn, static_cast<std::ptrdiff_t>(line.size()));
     for (std::ptrdiff_t scanColumn = 1; scanColumn <= lastInLine; ++scanColumn) {
-        if (line[static_cast<std::size_t>(scanColumn - 1)] == ',' && ++commaCount == wanted) {
+        if (line[static_cast<std::size_t>(scanColumn - 1)] == u',' && ++commaCount == wanted) {
             return scanColumn;
         }
     }
     return lastColumn + 1;
 }
 
-template <typename Columns> std::ptrdiff_t narrowScan(Columns line, int wanted)
+// The same scan, on where the commas among plain columns stand.
+std::ptrdiff_t commaColumn(const PlainColumns& line, int wanted, std::ptrdiff_t lastColumn)
+{
+    std::uint64_t commas = line.commas;
+    if (lastColumn < 64) {
+        commas &= (std::uint64_t { 1 } << lastColumn) - 1;
+    }
+    for (int commaCount = 1; commaCount < wanted && commas != 0; ++commaCount) {
+        commas &= commas - 1;
+    }
+    return commas != 0 ? std::countr_zero(commas) + 1 : lastColumn + 1;
+}
+
+template <typename Line> std::ptrdiff_t narrowScan(const Line& line, int wanted)
 {
     return commaColumn(line, wanted, 20);
 }
@@ -45,15 +59,26 @@ std::ptrdiff_t wideScan(TextView line, int wanted)
     return commaColumn(line, wanted, 200);
 }
 
+TextView textOf(TextView line)
+{
+    return line;
+}
+
+std::string_view textOf(const PlainColumns& line)
+{
+    return line.bytes;
+}
+
 enum class LineTest { failsOrigin, failsDestination, passesBoth };
 
 // The origin and destination tests on a line's first columns, as text or as
 // plain ASCII bytes: the same steps, in the same order, with the same result.
-template <typename Columns, typename ReadDestination>
-LineTest testLine(Columns line, const Text& typedOrigin, ReadDestination readDestination)
+template <typename Line, typename ReadDestination>
+LineTest testLine(const Line& line, const Text& typedOrigin, ReadDestination readDestination)
 {
+    const auto text = textOf(line);
     // 3b.
-    if (!sameText(piece(line, 2, std::ssize(typedOrigin)), typedOrigin)) {
+    if (!sameText(piece(text, 2, std::ssize(typedOrigin)), typedOrigin)) {
         return LineTest::failsOrigin;
     }
     // 3c.
@@ -64,9 +89,9 @@ LineTest testLine(Columns line, const Text& typedOrigin, ReadDestination readDes
     // being compared with an earlier line's destination.
     const std::ptrdiff_t destinationLength = (n2 - 1) - (n1 + 1);
     const bool destinationTaken = destinationLength >= 0;
-    Columns lineDestination;
+    std::remove_const_t<decltype(text)> lineDestination;
     if (destinationTaken) {
-        lineDestination = trimmed(piece(line, n1 + 1, destinationLength));
+        lineDestination = trimmed(piece(text, n1 + 1, destinationLength));
     }
     // 3e.
     const Text& typedDestination = readDestination();
@@ -110,6 +135,7 @@ void Form1::search()
 {
     // 1.
     Text lineBuffer(1000, u' ');
+    PlainColumns plainColumns;
     Text typedOrigin;
     Text typedDestination;
     Text routeText;
@@ -172,8 +198,8 @@ void Form1::search()
             return typedDestination;
         };
         LineTest test = LineTest::failsOrigin;
-        if (const auto plainColumns = routeFile.plainStartOfLine(columnsTested)) {
-            test = testLine(*plainColumns, typedOrigin, readDestination);
+        if (routeFile.plainStartOfLine(columnsTested, plainColumns)) {
+            test = testLine(plainColumns, typedOrigin, readDestination);
             if (!(test == LineTest::passesBoth ? routeFile.readLine(lineBuffer)
                                                 : routeFile.passOverLine())) {
                 break;

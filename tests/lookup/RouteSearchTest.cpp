@@ -207,5 +207,35 @@ INSTANTIATE_TEST_SUITE_P(FileContent, RouteSearchTest,
             0 }),
     testing::CaseName {});
 
+// Lines whose first columns are plain ASCII are tested on their bytes: what
+// reads differently as text must still count as it reads. A long last line
+// lets the bytes of the first be looked at in one go.
+const std::string longLastLine = "X" + std::string(40, 'x') + "\r\n";
+
+INSTANTIATE_TEST_SUITE_P(FirstColumns, RouteSearchTest,
+    ::testing::Values(
+        SearchCase { "ControlCharacterBeforeTheDestinationReadsAsASpace",
+            "XEDDF,\x01"
+            "EDDM , 250   350,,  R\r\n"
+                + longLastLine,
+            u"", u"EDDM", { routeEntry("R") }, 2 },
+        SearchCase { "ControlCharacterAmongTheOriginColumnsReadsAsASpace",
+            "X\x1F"
+            "AAA\r\n"
+                + longLastLine,
+            u" AAA", u"", {}, 1 },
+        SearchCase { "DeleteInTheDestinationReadsAsASpace",
+            "XEDDF,EDDM\x7F , 250   350,,  R\r\n" + longLastLine, u"", u"EDDM", { routeEntry("R") },
+            2 },
+        SearchCase { "TabBeforeTheDestinationStays",
+            "XEDDF,\tEDDM , 250   350,,  R\r\n" + longLastLine, u"", u"EDDM", {}, 2 },
+        SearchCase { "NonAsciiAfterTheDestinationChangesNothing",
+            routeLine("EDDF", "EDDM", "R") + "XEDDF,EDDM , 250   350,\xC9,  R\r\n" + longLastLine,
+            u"", u"EDDM", { routeEntry("R"), routeEntry("R") }, 3 },
+        SearchCase { "OriginOfFortyCharacters",
+            "X" + std::string(40, 'A') + ",EDDM\r\nX" + std::string(39, 'A') + "\r\n" + longLastLine,
+            Text(40, u'A'), u"", {}, 1 }),
+    testing::CaseName {});
+
 } // namespace
 } // namespace kelvaro

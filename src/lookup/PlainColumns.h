@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace kelvaro {
+
+// The first columns of a line as the plain ASCII bytes they are, one byte a
+// column, with where the commas among them stand: bit i set for a comma in
+// column i + 1. At most 32 columns.
+struct PlainColumns {
+    std::string_view bytes;
+    std::uint32_t commas = 0;
+};
+
+} // namespace kelvaro
