@@ -109,7 +109,7 @@ bool RouteFile::fill()
     std::size_t dataFrom = 0;
     if (unread <= room) {
         // The start of the line goes in front of the block's bytes.
-        std::memcpy(block.bytes.data() + room - unread, buffer_.data() + position_, unread);
+        std::copy_n(buffer_.data() + position_, unread, block.bytes.data() + room - unread);
         buffer_.swap(block.bytes);
         position_ = room - unread;
         dataFrom = room;
