@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(FileContent, RouteSearchTest,
 // Lines whose first columns are plain ASCII are tested on their bytes: what
 // reads differently as text must still count as it reads. A long last line
 // lets the bytes of the first be looked at in one go.
-const std::string longLastLine = "X" + std::string(40, 'x') + "\r\n";
+const std::string longLastLine = std::string("X") + std::string(40, 'x') + "\r\n";
 
 INSTANTIATE_TEST_SUITE_P(FirstColumns, RouteSearchTest,
     ::testing::Values(
@@ -233,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(FirstColumns, RouteSearchTest,
             routeLine("EDDF", "EDDM", "R") + "XEDDF,EDDM , 250   350,\xC9,  R\r\n" + longLastLine,
             u"", u"EDDM", { routeEntry("R"), routeEntry("R") }, 3 },
         SearchCase { "OriginOfFortyCharacters",
-            "X" + std::string(40, 'A') + ",EDDM\r\nX" + std::string(39, 'A') + "\r\n" + longLastLine,
+            std::string("X") + std::string(40, 'A') + ",EDDM\r\nX" + std::string(39, 'A') + "\r\n"
+                + longLastLine,
             Text(40, u'A'), u"", {}, 1 }),
     testing::CaseName {});
 
