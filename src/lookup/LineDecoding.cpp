@@ -52,15 +52,6 @@ constexpr char16_t visible(char16_t unit)
     return control ? u' ' : unit;
 }
 
-bool isAscii(const unsigned char* bytes, std::size_t size)
-{
-    unsigned char all = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        all |= bytes[i];
-    }
-    return all < 0x80;
-}
-
 void decodeWindows1252(const unsigned char* bytes, std::size_t size, Text& line)
 {
     line.resize(size);
@@ -72,10 +63,19 @@ void decodeWindows1252(const unsigned char* bytes, std::size_t size, Text& line)
 
 } // namespace
 
+bool isAscii(std::string_view bytes)
+{
+    unsigned char all = 0;
+    for (const char byte : bytes) {
+        all |= static_cast<unsigned char>(byte);
+    }
+    return all < 0x80;
+}
+
 void decodeLine(std::string_view bytes, Text& line)
 {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    if (isAscii(data, bytes.size())) {
+    if (isAscii(bytes)) {
         line.resize(bytes.size());
         decodeAscii(bytes, line.data());
         return;

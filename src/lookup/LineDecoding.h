@@ -12,6 +12,9 @@ namespace kelvaro {
 // clipboard and the columns stay where they are.
 void decodeLine(std::string_view bytes, Text& line);
 
+// Whether every byte is below 0x80.
+bool isAscii(std::string_view bytes);
+
 // The same for bytes known to be below 0x80, one column each, written to
 // out, which has room for them.
 void decodeAscii(std::string_view bytes, char16_t* out);

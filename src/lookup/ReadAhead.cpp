@@ -1,5 +1,7 @@
 #include "lookup/ReadAhead.h"
 
+#include "lookup/LineEnds.h"
+
 #include <cerrno>
 
 namespace kelvaro {
@@ -60,6 +62,10 @@ void ReadAhead::readBlocks()
         last = block.size < blockSize_;
         block.last = last;
         block.error = last && std::ferror(file_) ? (errno != 0 ? errno : EIO) : 0;
+        block.lineEndsFound = lineEndsWanted_.load(std::memory_order_relaxed);
+        block.lineEndCount = block.lineEndsFound
+            ? kelvaro::findLineEnds({ block.bytes.data() + room_, block.size }, block.lineEnds)
+            : 0;
         {
             const std::lock_guard lock(mutex_);
             ready_.push_back(std::move(block));

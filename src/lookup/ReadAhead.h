@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <mutex>
@@ -11,14 +13,20 @@ namespace kelvaro {
 
 // Reads a file block by block on a thread of its own, a few blocks ahead of
 // the one being examined, so the system's copying of the bytes overlaps their
-// examination. The file stays the caller's; the thread has stopped when the
-// object goes.
+// examination; while the lines are to be read one by one it finds the line
+// ends in each block too. The file stays the caller's; the thread has stopped
+// when the object goes.
 class ReadAhead {
 public:
     struct Block {
         // The bytes read start after room for bytes the caller keeps in front of them.
         std::vector<char> bytes;
         std::size_t size = 0;
+        // Where its carriage returns and line feeds are, counted from its
+        // first byte read: the first lineEndCount entries, if they were found.
+        bool lineEndsFound = false;
+        std::vector<std::uint32_t> lineEnds;
+        std::size_t lineEndCount = 0;
         // The file ended with this block, or reading it failed.
         bool last = false;
         // The system's error number when reading failed, else 0.
@@ -38,6 +46,11 @@ public:
     Block next();
     // Gives back a block that was taken, to read into again.
     void recycle(Block block);
+    // Whether the blocks read from now on come with their line ends.
+    void findLineEnds(bool wanted)
+    {
+        lineEndsWanted_.store(wanted, std::memory_order_relaxed);
+    }
 
 private:
     void readBlocks();
@@ -52,6 +65,7 @@ private:
     std::deque<Block> ready_;
     std::vector<Block> spare_;
     bool stopping_ = false;
+    std::atomic<bool> lineEndsWanted_ = false;
     // Started last, once everything it uses exists.
     std::thread thread_;
 };

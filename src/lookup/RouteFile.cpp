@@ -122,6 +122,11 @@ bool RouteFile::fill()
         dataFrom = unread;
     }
     end_ = dataFrom + got;
+    lineEndsFound_ = block.lineEndsFound;
+    lineEnds_.swap(block.lineEnds);
+    lineEndCount_ = block.lineEndCount;
+    lineEndsFrom_ = dataFrom;
+    nextLineEnd_ = 0;
     readAhead_->recycle(std::move(block));
     return got > 0;
 }
@@ -150,21 +155,30 @@ bool RouteFile::atEndOfFile()
     return false;
 }
 
-bool RouteFile::findLineEnd(std::size_t& lineEnd, bool& ascii)
+std::size_t RouteFile::lineEndFrom(std::size_t at)
+{
+    if (!lineEndsFound_) {
+        const char* const data = buffer_.data();
+        return static_cast<std::size_t>(kelvaro::findLineEnd(data + at, data + end_) - data);
+    }
+    if (nextLineEnd_ < lineEndCount_ && lineEndAt(nextLineEnd_) < at) {
+        // Past a line or two, or past many that were skipped.
+        const auto* const ends = lineEnds_.data();
+        nextLineEnd_ = static_cast<std::size_t>(
+            std::lower_bound(ends + nextLineEnd_, ends + lineEndCount_, at - lineEndsFrom_)
+            - ends);
+    }
+    return nextLineEnd_ < lineEndCount_ ? lineEndAt(nextLineEnd_) : end_;
+}
+
+bool RouteFile::findLineEnd(std::size_t& lineEnd)
 {
     consumePendingLineFeed();
-    std::size_t scanned = 0;
-    ascii = true;
     while (true) {
-        const char* data = buffer_.data();
-        bool restAscii = true;
-        lineEnd = static_cast<std::size_t>(
-            kelvaro::findLineEnd(data + position_ + scanned, data + end_, restAscii) - data);
-        ascii = ascii && restAscii;
+        lineEnd = lineEndFrom(position_);
         if (lineEnd < end_ || endReached_) {
             return true;
         }
-        scanned = end_ - position_;
         if (!fill() && !problem_.empty()) {
             return false;
         }
@@ -174,18 +188,19 @@ bool RouteFile::findLineEnd(std::size_t& lineEnd, bool& ascii)
 bool RouteFile::readLine(Text& line, std::size_t columnsWanted)
 {
     std::size_t lineEnd = 0;
-    bool ascii = true;
-    if (!findLineEnd(lineEnd, ascii)) {
+    if (!findLineEnd(lineEnd)) {
         return false;
     }
     const std::string_view bytes { buffer_.data() + position_, lineEnd - position_ };
-    restBegin_ = restEnd_ = 0;
-    if (ascii) {
-        // One byte a column: the columns wanted are the first bytes.
-        const std::size_t wanted = std::min(columnsWanted, bytes.size());
-        line.resize(wanted);
-        decodeAscii(bytes.substr(0, wanted), line.data());
-        restBegin_ = position_ + wanted;
+    const std::string_view wanted = bytes.substr(0, columnsWanted);
+    lineBegin_ = restBegin_ = restEnd_ = 0;
+    if (isAscii(wanted)) {
+        // One byte a column, whatever the rest of the line holds: the columns
+        // wanted are the first bytes.
+        line.resize(wanted.size());
+        decodeAscii(wanted, line.data());
+        lineBegin_ = position_;
+        restBegin_ = position_ + wanted.size();
         restEnd_ = lineEnd;
     } else {
         decodeLine(bytes, line);
@@ -253,8 +268,7 @@ bool RouteFile::plainStartOfLine(std::size_t columns, PlainColumns& plainColumns
 bool RouteFile::passOverLine()
 {
     std::size_t lineEnd = 0;
-    bool ascii = true;
-    if (!findLineEnd(lineEnd, ascii)) {
+    if (!findLineEnd(lineEnd)) {
         return false;
     }
     advancePastLineEnd(lineEnd);
@@ -263,14 +277,23 @@ bool RouteFile::passOverLine()
 
 void RouteFile::readRestOfLine(Text& line)
 {
-    const std::size_t done = line.size();
-    line.resize(done + (restEnd_ - restBegin_));
-    decodeAscii({ buffer_.data() + restBegin_, restEnd_ - restBegin_ }, line.data() + done);
+    const std::string_view rest { buffer_.data() + restBegin_, restEnd_ - restBegin_ };
+    if (isAscii(rest)) {
+        const std::size_t done = line.size();
+        line.resize(done + rest.size());
+        decodeAscii(rest, line.data() + done);
+    } else {
+        // How the rest reads depends on the whole line.
+        decodeLine({ buffer_.data() + lineBegin_, restEnd_ - lineBegin_ }, line);
+    }
     restBegin_ = restEnd_;
 }
 
 bool RouteFile::skipLinesNotBeginningWith(std::string_view origin)
 {
+    // Lines that cannot be skipped are read one by one: then finding the line
+    // ends of whole blocks, as they are read, pays.
+    readAhead_->findLineEnds(origin.empty());
     if (origin.empty()) {
         return true;
     }
