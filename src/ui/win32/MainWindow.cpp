@@ -123,6 +123,7 @@ void MainWindow::createControls()
             window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
         controls_[static_cast<std::size_t>(definition.control)] = child;
         if (definition.kind == ControlKind::TextField) {
+            fieldTexts_[static_cast<std::size_t>(definition.control)] = text;
             SendMessageW(child, EM_SETLIMITTEXT, 0, 0);
             // Edit controls tell nobody about double clicks, so the fields are
             // subclassed. Not with SetWindowSubclass: its bookkeeping makes
@@ -254,7 +255,7 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_COMMAND:
-        onCommand(wParam);
+        onCommand(wParam, lParam);
         return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORLISTBOX:
@@ -281,7 +282,7 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 // Enter and Escape come here as IDOK and IDCANCEL from the keyboard
 // navigation, as there is no default or cancel button. Enter presses a
 // focused button, as in a dialog; elsewhere both keys run nothing.
-void MainWindow::onCommand(WPARAM wParam)
+void MainWindow::onCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam);
     const int notification = HIWORD(wParam);
@@ -296,6 +297,8 @@ void MainWindow::onCommand(WPARAM wParam)
         runProcedure(&Form1::Command2_Click);
     } else if (id == controlId(Control::List1) && notification == LBN_SELCHANGE) {
         runProcedure(&Form1::List1_Click);
+    } else if (notification == EN_CHANGE) {
+        copyFieldText(reinterpret_cast<HWND>(lParam));
     }
 }
 

@@ -67,7 +67,7 @@ private:
     static LRESULT CALLBACK fieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-    void onCommand(WPARAM wParam);
+    void onCommand(WPARAM wParam, LPARAM lParam);
     LRESULT onControlColour(HDC context, HWND control);
     void onDpiChanged(WPARAM wParam, const RECT& suggested);
     void onActivate(WPARAM wParam);
@@ -85,6 +85,7 @@ private:
 
     HWND control(Control control, ControlKind kind) const;
     HWND windowOfField(Control field) const;
+    void copyFieldText(HWND field);
     RECT outerRectangle() const;
     float toTwips(int pixels) const;
     int toPixels(float twips) const;
@@ -94,6 +95,9 @@ private:
     Form1 form_;
     HWND window_ = nullptr;
     std::array<HWND, controlCount> controls_ {};
+    // The fields' texts, copied whenever one changes: the search reads them
+    // for nearly every line, and asking the field each time costs far more.
+    std::array<Text, controlCount> fieldTexts_ {};
     WNDPROC editProcedure_ = nullptr;
     HFONT font_ = nullptr;
     HBRUSH listBackground_ = nullptr;

@@ -50,12 +50,24 @@ HWND MainWindow::control(Control control, ControlKind kind) const
 
 Text MainWindow::fieldText(Control field)
 {
-    return windowText(control(field, ControlKind::TextField));
+    control(field, ControlKind::TextField);
+    return fieldTexts_[static_cast<std::size_t>(field)];
 }
 
 void MainWindow::setFieldText(Control field, const Text& text)
 {
-    setWindowText(control(field, ControlKind::TextField), text);
+    const HWND window = control(field, ControlKind::TextField);
+    setWindowText(window, text);
+    copyFieldText(window);
+}
+
+void MainWindow::copyFieldText(HWND field)
+{
+    for (const ControlDefinition& definition : form1Definition.controls) {
+        if (definition.kind == ControlKind::TextField && controlHandle(definition.control) == field) {
+            fieldTexts_[static_cast<std::size_t>(definition.control)] = windowText(field);
+        }
+    }
 }
 
 void MainWindow::setLabelCaption(Control label, const Text& text)
