@@ -161,8 +161,13 @@ std::size_t RouteFile::lineEndFrom(std::size_t at)
         const char* const data = buffer_.data();
         return static_cast<std::size_t>(kelvaro::findLineEnd(data + at, data + end_) - data);
     }
+    // From one line to the next is a step or two; after lines were skipped
+    // the rest is searched.
+    for (int step = 0; step < 4 && nextLineEnd_ < lineEndCount_ && lineEndAt(nextLineEnd_) < at;
+         ++step) {
+        ++nextLineEnd_;
+    }
     if (nextLineEnd_ < lineEndCount_ && lineEndAt(nextLineEnd_) < at) {
-        // Past a line or two, or past many that were skipped.
         const auto* const ends = lineEnds_.data();
         nextLineEnd_ = static_cast<std::size_t>(
             std::lower_bound(ends + nextLineEnd_, ends + lineEndCount_, at - lineEndsFrom_)

@@ -4,6 +4,7 @@
 #include "ui/RuntimeError.h"
 
 #include <algorithm>
+#include <optional>
 #include <bit>
 #include <string>
 #include <type_traits>
@@ -174,12 +175,27 @@ void Form1::search()
         }
     };
 
+    // The fields are read for nearly every line, but read again only once
+    // their texts may have changed; a read that failed is tried again.
+    std::optional<std::uint64_t> originRead;
+    std::optional<std::uint64_t> destinationRead;
+    const auto readField = [&](Control field, Text& text, std::optional<std::uint64_t>& read) {
+        const std::uint64_t changes = runtime_.fieldChanges();
+        if (read != changes) {
+            read.reset();
+            skipOnFailure([&] {
+                text = runtime_.fieldText(field);
+                read = changes;
+            });
+        }
+    };
+
     // 3.
     while (!routeFile.atEndOfFile()) {
         // The typed origin of 3b is read before the line: fields change only
         // while events are pumped, so it is the same text, and lines that
         // cannot begin with it are passed over without being read.
-        skipOnFailure([&] { typedOrigin = runtime_.fieldText(Control::Text3); });
+        readField(Control::Text3, typedOrigin, originRead);
         if (typedOrigin != skippedByOrigin) {
             skippedByOrigin = typedOrigin;
             originBytes = skippableOrigin(typedOrigin);
@@ -194,7 +210,7 @@ void Form1::search()
         // if it passes.
         const std::size_t columnsTested = std::max<std::size_t>(20, 1 + typedOrigin.size());
         const auto readDestination = [&]() -> const Text& {
-            skipOnFailure([&] { typedDestination = runtime_.fieldText(Control::Text4); });
+            readField(Control::Text4, typedDestination, destinationRead);
             return typedDestination;
         };
         LineTest test = LineTest::failsOrigin;

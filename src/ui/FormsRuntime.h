@@ -8,8 +8,8 @@
 namespace kelvaro {
 
 // The services through which the window's procedures reach the controls, the
-// clipboard and the screen. Every service but pumpEvents and endProgram may
-// fail by throwing RuntimeError; a service given a control of the wrong kind
+// clipboard and the screen. Every service but fieldChanges, pumpEvents and
+// endProgram may fail by throwing RuntimeError; a service given a control of the wrong kind
 // fails too. Sizes and positions are in twips.
 class FormsRuntime {
 public:
@@ -17,6 +17,9 @@ public:
 
     virtual Text fieldText(Control field) = 0;
     virtual void setFieldText(Control field, const Text& text) = 0;
+    // A count that grows whenever the text of a field changes, typed or set:
+    // a text read before is still the field's while the count stays.
+    virtual std::uint64_t fieldChanges() = 0;
     virtual void setLabelCaption(Control label, const Text& text) = 0;
 
     virtual void clearList(Control list) = 0;

@@ -114,18 +114,44 @@ TEST(RouteQueryTest, QueryWithoutMatchesLeavesTheListEmptyUnderTheNewHeader)
     EXPECT_EQ(runtime.label3(), u"LFPG - EGLL");
 }
 
-TEST(RouteQueryTest, SearchReadsTheDestinationOncePerLineThatPassesTheOriginTest)
+std::ptrdiff_t searchReadsOf(const ScriptedRuntime& runtime, const std::string& call)
 {
-    ScriptedRuntime runtime(routeLine("EDDF", "EDDM", "R1") + routeLine("LFPG", "EDDM", "R2")
+    const std::vector<std::string>& calls = runtime.calls();
+    const auto searchStart = std::find(calls.begin(), calls.end(), "programDirectory()");
+    return std::count(searchStart, calls.end(), call);
+}
+
+TEST(RouteQueryTest, SearchReadsAFieldAgainOnlyOnceItMayHaveChanged)
+{
+    ScriptedRuntime runtime(routeLine("EDDF", "EDDM", "R1") + routeLine("EDDF", "EDDK", "R2")
         + routeLine("EDDF", "EDDK", "R3"));
     Form1 form(runtime, testing::frozenClock());
     runtime.type(Control::Text3, u"EDDF");
     runtime.type(Control::Text4, u"EDDM");
+    // After the first line's pump.
+    runtime.atPump(3, [&] { runtime.type(Control::Text4, u"EDDK"); });
     form.Command1_Click();
 
-    const std::vector<std::string>& calls = runtime.calls();
-    const auto searchStart = std::find(calls.begin(), calls.end(), "programDirectory()");
-    EXPECT_EQ(std::count(searchStart, calls.end(), "fieldText(Text4)"), 2);
+    const std::vector<std::string> expected { routeEntry("R1"), routeEntry("R2"), routeEntry("R3") };
+    EXPECT_EQ(testing::utf8(runtime.entries()), expected);
+    EXPECT_EQ(searchReadsOf(runtime, "fieldText(Text3)"), 2);
+    EXPECT_EQ(searchReadsOf(runtime, "fieldText(Text4)"), 2);
+}
+
+TEST(RouteQueryTest, SearchReadsAFieldAgainAfterTheReadFailed)
+{
+    ScriptedRuntime runtime(routeLine("EDDF", "EDDM", "R1") + routeLine("EDDF", "EDDM", "R2"));
+    Form1 form(runtime, testing::frozenClock());
+    runtime.type(Control::Text3, u"EDDF");
+    runtime.type(Control::Text4, u"EDDM");
+    // The query reads four times; the fifth read is the search's origin, the
+    // sixth its destination for the first line.
+    runtime.failOn("fieldText", 6);
+    form.Command1_Click();
+
+    const std::vector<std::string> expected { routeEntry("R2") };
+    EXPECT_EQ(testing::utf8(runtime.entries()), expected);
+    EXPECT_EQ(searchReadsOf(runtime, "fieldText(Text4)"), 2);
 }
 
 struct FailingCase {

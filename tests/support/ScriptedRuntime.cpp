@@ -102,6 +102,12 @@ void ScriptedRuntime::setFieldText(Control field, const Text& text)
 {
     record("setFieldText", withText(field, text));
     fieldOf(field) = text;
+    ++fieldChanges_;
+}
+
+std::uint64_t ScriptedRuntime::fieldChanges()
+{
+    return fieldChanges_;
 }
 
 void ScriptedRuntime::setLabelCaption(Control label, const Text& text)
@@ -242,6 +248,7 @@ void ScriptedRuntime::clearProblem()
 void ScriptedRuntime::type(Control field, Text text)
 {
     fieldOf(field) = std::move(text);
+    ++fieldChanges_;
 }
 
 void ScriptedRuntime::select(std::int32_t index)

@@ -24,6 +24,7 @@ public:
 
     Text fieldText(Control field) override;
     void setFieldText(Control field, const Text& text) override;
+    std::uint64_t fieldChanges() override;
     void setLabelCaption(Control label, const Text& text) override;
     void clearList(Control list) override;
     void appendListItem(Control list, Text text) override;
@@ -114,6 +115,7 @@ private:
     RouteFileFixture routeFile_;
     Text text3_;
     Text text4_;
+    std::uint64_t fieldChanges_ = 0;
     Text label3_;
     Text label5_;
     std::vector<Text> entries_;

@@ -43,6 +43,12 @@ Text HeadlessRuntime::fieldText(Control field)
 void HeadlessRuntime::setFieldText(Control field, const Text& text)
 {
     this->field(field) = text;
+    ++fieldChanges_;
+}
+
+std::uint64_t HeadlessRuntime::fieldChanges()
+{
+    return fieldChanges_;
 }
 
 void HeadlessRuntime::setLabelCaption(Control label, const Text& text)

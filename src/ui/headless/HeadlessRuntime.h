@@ -15,6 +15,7 @@ public:
 
     Text fieldText(Control field) override;
     void setFieldText(Control field, const Text& text) override;
+    std::uint64_t fieldChanges() override;
     void setLabelCaption(Control label, const Text& text) override;
     void clearList(Control list) override;
     void appendListItem(Control list, Text text) override;
@@ -59,6 +60,7 @@ private:
     Text programDirectory_;
     Text text3_;
     Text text4_;
+    std::uint64_t fieldChanges_ = 0;
     Text label3_;
     std::vector<Text> entries_;
     std::int32_t selected_ = -1;

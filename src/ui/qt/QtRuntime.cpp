@@ -53,7 +53,10 @@ QtRuntime::QtRuntime(QString programDirectory, Interval eventInterval)
 {
     for (Control field : { Control::Text3, Control::Text4 }) {
         QObject::connect(window_->field(field), &QLineEdit::textChanged, window_.get(),
-            [this, field](const QString& text) { fieldCopy(field) = toText(text); });
+            [this, field](const QString& text) {
+                fieldCopy(field) = toText(text);
+                ++fieldChanges_;
+            });
     }
 }
 
@@ -104,6 +107,11 @@ Text& QtRuntime::fieldCopy(Control field)
 Text QtRuntime::fieldText(Control field)
 {
     return fieldCopy(field);
+}
+
+std::uint64_t QtRuntime::fieldChanges()
+{
+    return fieldChanges_;
 }
 
 void QtRuntime::setFieldText(Control field, const Text& text)

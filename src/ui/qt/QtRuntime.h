@@ -36,6 +36,7 @@ public:
 
     Text fieldText(Control field) override;
     void setFieldText(Control field, const Text& text) override;
+    std::uint64_t fieldChanges() override;
     void setLabelCaption(Control label, const Text& text) override;
     void clearList(Control list) override;
     void appendListItem(Control list, Text text) override;
@@ -71,6 +72,7 @@ private:
     // copies, kept up to date as the fields change.
     Text text3Copy_;
     Text text4Copy_;
+    std::uint64_t fieldChanges_ = 0;
 };
 
 } // namespace kelvaro

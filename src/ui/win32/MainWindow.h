@@ -40,6 +40,7 @@ public:
 
     Text fieldText(Control field) override;
     void setFieldText(Control field, const Text& text) override;
+    std::uint64_t fieldChanges() override;
     void setLabelCaption(Control label, const Text& text) override;
     void clearList(Control list) override;
     void appendListItem(Control list, Text text) override;
@@ -98,6 +99,7 @@ private:
     // The fields' texts, copied whenever one changes: the search reads them
     // for nearly every line, and asking the field each time costs far more.
     std::array<Text, controlCount> fieldTexts_ {};
+    std::uint64_t fieldChanges_ = 0;
     WNDPROC editProcedure_ = nullptr;
     HFONT font_ = nullptr;
     HBRUSH listBackground_ = nullptr;

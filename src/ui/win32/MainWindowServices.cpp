@@ -61,11 +61,17 @@ void MainWindow::setFieldText(Control field, const Text& text)
     copyFieldText(window);
 }
 
+std::uint64_t MainWindow::fieldChanges()
+{
+    return fieldChanges_;
+}
+
 void MainWindow::copyFieldText(HWND field)
 {
     for (const ControlDefinition& definition : form1Definition.controls) {
         if (definition.kind == ControlKind::TextField && controlHandle(definition.control) == field) {
             fieldTexts_[static_cast<std::size_t>(definition.control)] = windowText(field);
+            ++fieldChanges_;
         }
     }
 }
