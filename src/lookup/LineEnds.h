@@ -34,11 +34,9 @@ inline const char* findLineEnd(const char* from, const char* end)
     return from;
 }
 
-// Writes the offset of every carriage return and line feed in bytes to
-// lineEnds, in order, and returns how many there are; lineEnds grows when it
-// has too little room and is never made smaller, so that a reused one needs
-// no new memory. Done for a whole block while its bytes are fresh in the
-// cache, when its lines are to be read one by one.
-std::size_t findLineEnds(std::string_view bytes, std::vector<std::uint32_t>& lineEnds);
+// Where the carriage returns and line feeds in bytes are: bit i of word w of
+// lineEnds is set for one at offset 64 * w + i. Done for a whole block while
+// its bytes are fresh in the cache, when its lines are to be read one by one.
+void findLineEnds(std::string_view bytes, std::vector<std::uint64_t>& lineEnds);
 
 } // namespace kelvaro

@@ -63,9 +63,9 @@ void ReadAhead::readBlocks()
         block.last = last;
         block.error = last && std::ferror(file_) ? (errno != 0 ? errno : EIO) : 0;
         block.lineEndsFound = lineEndsWanted_.load(std::memory_order_relaxed);
-        block.lineEndCount = block.lineEndsFound
-            ? kelvaro::findLineEnds({ block.bytes.data() + room_, block.size }, block.lineEnds)
-            : 0;
+        if (block.lineEndsFound) {
+            kelvaro::findLineEnds({ block.bytes.data() + room_, block.size }, block.lineEnds);
+        }
         {
             const std::lock_guard lock(mutex_);
             ready_.push_back(std::move(block));

@@ -23,10 +23,9 @@ public:
         std::vector<char> bytes;
         std::size_t size = 0;
         // Where its carriage returns and line feeds are, counted from its
-        // first byte read: the first lineEndCount entries, if they were found.
+        // first byte read, if they were looked for.
         bool lineEndsFound = false;
-        std::vector<std::uint32_t> lineEnds;
-        std::size_t lineEndCount = 0;
+        std::vector<std::uint64_t> lineEnds;
         // The file ended with this block, or reading it failed.
         bool last = false;
         // The system's error number when reading failed, else 0.

@@ -124,9 +124,7 @@ bool RouteFile::fill()
     end_ = dataFrom + got;
     lineEndsFound_ = block.lineEndsFound;
     lineEnds_.swap(block.lineEnds);
-    lineEndCount_ = block.lineEndCount;
     lineEndsFrom_ = dataFrom;
-    nextLineEnd_ = 0;
     readAhead_->recycle(std::move(block));
     return got > 0;
 }
@@ -155,25 +153,26 @@ bool RouteFile::atEndOfFile()
     return false;
 }
 
-std::size_t RouteFile::lineEndFrom(std::size_t at)
+std::size_t RouteFile::lineEndFrom(std::size_t at) const
 {
+    const char* const data = buffer_.data();
     if (!lineEndsFound_) {
-        const char* const data = buffer_.data();
         return static_cast<std::size_t>(kelvaro::findLineEnd(data + at, data + end_) - data);
     }
-    // From one line to the next is a step or two; after lines were skipped
-    // the rest is searched.
-    for (int step = 0; step < 4 && nextLineEnd_ < lineEndCount_ && lineEndAt(nextLineEnd_) < at;
-         ++step) {
-        ++nextLineEnd_;
+    // The start of a line in front of the block's bytes holds no line end.
+    const std::size_t offset = at < lineEndsFrom_ ? 0 : at - lineEndsFrom_;
+    std::size_t word = offset / 64;
+    if (word >= lineEnds_.size()) {
+        return end_;
     }
-    if (nextLineEnd_ < lineEndCount_ && lineEndAt(nextLineEnd_) < at) {
-        const auto* const ends = lineEnds_.data();
-        nextLineEnd_ = static_cast<std::size_t>(
-            std::lower_bound(ends + nextLineEnd_, ends + lineEndCount_, at - lineEndsFrom_)
-            - ends);
+    std::uint64_t ends = lineEnds_[word] & (~std::uint64_t { 0 } << (offset % 64));
+    while (ends == 0) {
+        if (++word == lineEnds_.size()) {
+            return end_;
+        }
+        ends = lineEnds_[word];
     }
-    return nextLineEnd_ < lineEndCount_ ? lineEndAt(nextLineEnd_) : end_;
+    return lineEndsFrom_ + 64 * word + static_cast<std::size_t>(std::countr_zero(ends));
 }
 
 bool RouteFile::findLineEnd(std::size_t& lineEnd)

@@ -64,13 +64,8 @@ private:
     // Where the line at position_ ends, reading on until the bytes read show
     // it; false when reading failed first.
     bool findLineEnd(std::size_t& lineEnd);
-    // The first line end at or after at, or end_; at never goes back while
-    // the line ends of the bytes read are known.
-    std::size_t lineEndFrom(std::size_t at);
-    std::size_t lineEndAt(std::size_t index) const
-    {
-        return lineEndsFrom_ + lineEnds_[index];
-    }
+    // The first line end at or after at, or end_.
+    std::size_t lineEndFrom(std::size_t at) const;
     void consumePendingLineFeed();
     void advancePastLineEnd(std::size_t lineEnd);
     bool isLineStart(std::size_t at) const;
@@ -87,14 +82,11 @@ private:
     // The last line ended in a carriage return at the end of the bytes read:
     // a line feed that follows belongs to that line end.
     bool pendingLineFeed_ = false;
-    // The line ends in the buffer when they were found as its block was
-    // read, counted from lineEndsFrom_: the first lineEndCount_ entries, of
-    // which those before nextLineEnd_ are passed.
+    // Where the line ends in the buffer are, one bit a byte from
+    // lineEndsFrom_ on, when they were found as its block was read.
     bool lineEndsFound_ = false;
-    std::vector<std::uint32_t> lineEnds_;
-    std::size_t lineEndCount_ = 0;
+    std::vector<std::uint64_t> lineEnds_;
     std::size_t lineEndsFrom_ = 0;
-    std::size_t nextLineEnd_ = 0;
 
     Text problem_;
     // Where the line that readLine left columns of begins, and where those are.
