@@ -179,8 +179,9 @@ void Form1::search()
     // their texts may have changed; a read that failed is tried again.
     std::optional<std::uint64_t> originRead;
     std::optional<std::uint64_t> destinationRead;
+    std::uint64_t fieldChanges = 0;
     const auto readField = [&](Control field, Text& text, std::optional<std::uint64_t>& read) {
-        const std::uint64_t changes = runtime_.fieldChanges();
+        const std::uint64_t changes = fieldChanges;
         if (read != changes) {
             read.reset();
             skipOnFailure([&] {
@@ -195,6 +196,9 @@ void Form1::search()
         // The typed origin of 3b is read before the line: fields change only
         // while events are pumped, so it is the same text, and lines that
         // cannot begin with it are passed over without being read.
+        // Fields change only while events are pumped: what the count says now
+        // holds for the whole line.
+        fieldChanges = runtime_.fieldChanges();
         readField(Control::Text3, typedOrigin, originRead);
         if (typedOrigin != skippedByOrigin) {
             skippedByOrigin = typedOrigin;

@@ -70,9 +70,15 @@ inline bool sameText(TextView columns, TextView text)
 
 inline bool sameText(std::string_view columns, TextView text)
 {
-    return columns.size() == text.size()
-        && std::equal(columns.begin(), columns.end(), text.begin(),
-            [](char byte, char16_t unit) { return static_cast<unsigned char>(byte) == unit; });
+    if (columns.size() != text.size()) {
+        return false;
+    }
+    // Codes are short: every character is compared, with one decision at the end.
+    char16_t differences = 0;
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        differences |= static_cast<char16_t>(static_cast<unsigned char>(columns[column]) ^ text[column]);
+    }
+    return differences == 0;
 }
 
 } // namespace kelvaro
