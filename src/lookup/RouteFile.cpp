@@ -73,7 +73,10 @@ bool RouteFile::open(const Text& path)
     position_ = end_ = 0;
     endReached_ = pendingLineFeed_ = false;
     problem_.clear();
+    lineEndsFound_ = false;
+    lineEndsFrom_ = 0;
     readAhead_ = std::make_unique<ReadAhead>(file_, blockSize, roomForLineStart);
+    readAhead_->findLineEnds(lineEndsWanted_);
     fill();
     if (end_ - position_ >= 3 && std::memcmp(buffer_.data() + position_, "\xEF\xBB\xBF", 3) == 0) {
         position_ += 3;
@@ -125,6 +128,9 @@ bool RouteFile::fill()
     lineEndsFound_ = block.lineEndsFound;
     lineEnds_.swap(block.lineEnds);
     lineEndsFrom_ = dataFrom;
+    if (lineEndsWanted_ && !lineEndsFound_) {
+        findLineEndsRead();
+    }
     readAhead_->recycle(std::move(block));
     return got > 0;
 }
@@ -293,11 +299,26 @@ void RouteFile::readRestOfLine(Text& line)
     restBegin_ = restEnd_;
 }
 
+void RouteFile::readLinesOneByOne(bool oneByOne)
+{
+    lineEndsWanted_ = oneByOne;
+    if (readAhead_ != nullptr) {
+        readAhead_->findLineEnds(oneByOne);
+    }
+    if (oneByOne && !lineEndsFound_) {
+        findLineEndsRead();
+    }
+}
+
+// For the bytes read before the reading thread was asked to find their line ends.
+void RouteFile::findLineEndsRead()
+{
+    findLineEnds({ buffer_.data() + lineEndsFrom_, end_ - lineEndsFrom_ }, lineEnds_);
+    lineEndsFound_ = true;
+}
+
 bool RouteFile::skipLinesNotBeginningWith(std::string_view origin)
 {
-    // Lines that cannot be skipped are read one by one: then finding the line
-    // ends of whole blocks, as they are read, pays.
-    readAhead_->findLineEnds(origin.empty());
     if (origin.empty()) {
         return true;
     }

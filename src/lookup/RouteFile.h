@@ -51,6 +51,10 @@ public:
     // may pass and is to be read; false when it stopped at the end of the
     // bytes read so far, so the caller may look at the clock before going on.
     bool skipLinesNotBeginningWith(std::string_view origin);
+    // Whether the lines are read one by one from now on, rather than skipped
+    // by an origin: then the line ends of whole blocks are found as they are
+    // read, on the reading thread, instead of for each line.
+    void readLinesOneByOne(bool oneByOne);
     void close();
 
     // Why opening or reading failed, as the operating system says it; empty if it did not.
@@ -61,6 +65,7 @@ public:
 
 private:
     bool fill();
+    void findLineEndsRead();
     // Where the line at position_ ends, reading on until the bytes read show
     // it; false when reading failed first.
     bool findLineEnd(std::size_t& lineEnd);
@@ -84,6 +89,7 @@ private:
     bool pendingLineFeed_ = false;
     // Where the line ends in the buffer are, one bit a byte from
     // lineEndsFrom_ on, when they were found as its block was read.
+    bool lineEndsWanted_ = false;
     bool lineEndsFound_ = false;
     std::vector<std::uint64_t> lineEnds_;
     std::size_t lineEndsFrom_ = 0;

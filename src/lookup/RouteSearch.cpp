@@ -141,7 +141,7 @@ void Form1::search()
     Text typedDestination;
     Text routeText;
     Text entryPrefix;
-    Text skippedByOrigin;
+    std::optional<Text> skippedByOrigin;
     std::string originBytes;
     long long lostEntries = 0;
     Text lostReason;
@@ -203,6 +203,7 @@ void Form1::search()
         if (typedOrigin != skippedByOrigin) {
             skippedByOrigin = typedOrigin;
             originBytes = skippableOrigin(typedOrigin);
+            routeFile.readLinesOneByOne(originBytes.empty());
         }
         if (!routeFile.skipLinesNotBeginningWith(originBytes)) {
             pumpWhenDue(true);

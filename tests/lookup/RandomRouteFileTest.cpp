@@ -20,7 +20,8 @@ using testing::RouteFileFixture;
 using testing::utf8;
 
 constexpr unsigned seeds = 300;
-constexpr std::size_t largeFile = 600 * 1024;
+// More blocks than are read ahead.
+constexpr std::size_t largeFile = 1200 * 1024;
 
 // Every tenth file is small but few, and three are large enough to cross
 // several blocks; the others stay under a few kilobytes.
@@ -40,6 +41,8 @@ bool passesOriginTest(const Text& line, const Text& origin)
 std::vector<Text> linesPassing(const RouteFileFixture& fixture, const Text& origin, bool skipping)
 {
     RouteFile file;
+    // Read one by one, the line ends come from whole blocks; skipping, from each line.
+    file.readLinesOneByOne(!skipping);
     EXPECT_TRUE(file.open(fixture.pathText()));
     const std::string originBytes = skipping ? skippableOrigin(origin) : std::string();
     std::vector<Text> passing;

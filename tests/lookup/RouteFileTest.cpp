@@ -20,10 +20,13 @@ using testing::RouteFileFixture;
 // The reader's block size: line ends around its multiples need care.
 constexpr std::size_t block = 256 * 1024;
 
-std::vector<std::string> readLines(std::string_view bytes)
+// Lines read one by one have their ends found for whole blocks; lines read
+// between skips have them found one at a time.
+std::vector<std::string> readLines(std::string_view bytes, bool oneByOne)
 {
     const RouteFileFixture fixture(bytes);
     RouteFile file;
+    file.readLinesOneByOne(oneByOne);
     EXPECT_TRUE(file.open(fixture.pathText()));
     std::vector<std::string> lines;
     Text line;
@@ -54,12 +57,15 @@ class RouteFileLinesTest : public ::testing::TestWithParam<LinesCase> { };
 
 TEST_P(RouteFileLinesTest, SplitsIntoLinesWithoutTheirEnds)
 {
-    const std::vector<std::string> lines = readLines(GetParam().bytes);
-    const std::vector<std::string>& expected = GetParam().expected;
-    ASSERT_EQ(lines.size(), expected.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_TRUE(lines[i] == expected[i])
-            << "line " << i << " has " << lines[i].size() << " bytes, not " << expected[i].size();
+    for (const bool oneByOne : { true, false }) {
+        SCOPED_TRACE(oneByOne ? "one by one" : "between skips");
+        const std::vector<std::string> lines = readLines(GetParam().bytes, oneByOne);
+        const std::vector<std::string>& expected = GetParam().expected;
+        ASSERT_EQ(lines.size(), expected.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_TRUE(lines[i] == expected[i]) << "line " << i << " has " << lines[i].size()
+                                                 << " bytes, not " << expected[i].size();
+        }
     }
 }
 
