@@ -57,14 +57,16 @@ void ReadAhead::readBlocks()
                 spare_.pop_back();
             }
         }
-        block.bytes.resize(room_ + blockSize_);
+        block.bytes.resize(room_ + blockSize_ + 32);
         block.size = std::fread(block.bytes.data() + room_, 1, blockSize_, file_);
         last = block.size < blockSize_;
         block.last = last;
         block.error = last && std::ferror(file_) ? (errno != 0 ? errno : EIO) : 0;
         block.lineEndsFound = lineEndsWanted_.load(std::memory_order_relaxed);
         if (block.lineEndsFound) {
-            kelvaro::findLineEnds({ block.bytes.data() + room_, block.size }, block.lineEnds);
+            const std::string_view bytes { block.bytes.data() + room_, block.size };
+            kelvaro::findLineEnds(bytes, block.lineEnds);
+            findBlockLines(bytes, block.lineEnds, block.lines);
         }
         {
             const std::lock_guard lock(mutex_);

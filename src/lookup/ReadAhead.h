@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lookup/BlockLines.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -22,10 +24,12 @@ public:
         // The bytes read start after room for bytes the caller keeps in front of them.
         std::vector<char> bytes;
         std::size_t size = 0;
-        // Where its carriage returns and line feeds are, counted from its
-        // first byte read, if they were looked for.
+        // Where its carriage returns and line feeds are, and the lines that
+        // lie whole in it, counted from its first byte read, if they were
+        // looked for. 32 bytes past the bytes read can be read.
         bool lineEndsFound = false;
         std::vector<std::uint64_t> lineEnds;
+        std::vector<BlockLine> lines;
         // The file ended with this block, or reading it failed.
         bool last = false;
         // The system's error number when reading failed, else 0.

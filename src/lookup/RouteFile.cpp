@@ -119,7 +119,8 @@ bool RouteFile::fill()
     } else {
         // A line longer than the room: the block's bytes join it, in a buffer that grows.
         std::memmove(buffer_.data(), buffer_.data() + position_, unread);
-        buffer_.resize(unread + got);
+        // With 32 bytes to spare, as every block has.
+        buffer_.resize(unread + got + 32);
         std::memcpy(buffer_.data() + unread, block.bytes.data() + room, got);
         position_ = 0;
         dataFrom = unread;
@@ -127,6 +128,8 @@ bool RouteFile::fill()
     end_ = dataFrom + got;
     lineEndsFound_ = block.lineEndsFound;
     lineEnds_.swap(block.lineEnds);
+    blockLines_.swap(block.lines);
+    nextBlockLine_ = 0;
     lineEndsFrom_ = dataFrom;
     if (lineEndsWanted_ && !lineEndsFound_) {
         findLineEndsRead();
@@ -225,31 +228,28 @@ bool RouteFile::plainStartOfLine(std::size_t columns, PlainColumns& plainColumns
         return false;
     }
     consumePendingLineFeed();
-    const char* const start = buffer_.data() + position_;
+    const char* start = buffer_.data() + position_;
     const std::size_t available = end_ - position_;
     std::uint64_t lineEnds = 0;
     std::uint64_t plain = 0;
     std::uint64_t commas = 0;
     std::size_t looked = 0;
-#ifdef KELVARO_SSE2
-    // Most lines are tested on their first 20 columns: 32 bytes looked at in
-    // one go tell what each of them is.
-    if (available >= 32) {
-        for (const unsigned half : { 0u, 16u }) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(start + half));
-            const auto bitsOf = [&](__m128i matches) {
-                return std::uint64_t { static_cast<unsigned>(_mm_movemask_epi8(matches)) } << half;
-            };
-            lineEnds |= bitsOf(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
-                _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
-            plain |= bitsOf(_mm_or_si128(_mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(0x1F)),
-                                             _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x7F))),
-                _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t'))));
-            commas |= bitsOf(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(',')));
-        }
+    // A line whose block was read with its lines found was looked at then.
+    if (const BlockLine* line = blockLineAt(position_)) {
+        lineEnds = std::uint64_t { 1 } << std::min<std::size_t>(32, line->end - line->start);
+        plain = line->plain;
+        commas = line->commas;
+        looked = 32;
+        start = line->first.data();
+    } else if (available >= 32) {
+        // Most lines are tested on their first 20 columns: 32 bytes looked
+        // at in one go tell what each of them is.
+        const FirstBytes first = firstBytesOf(start);
+        lineEnds = first.lineEnds;
+        plain = first.plain;
+        commas = first.commas;
         looked = 32;
     }
-#endif
     if (looked == 0) {
         looked = std::min(available, columns);
         for (std::size_t at = 0; at < looked; ++at) {
@@ -277,6 +277,11 @@ bool RouteFile::plainStartOfLine(std::size_t columns, PlainColumns& plainColumns
 
 bool RouteFile::passOverLine()
 {
+    consumePendingLineFeed();
+    if (const BlockLine* line = blockLineAt(position_)) {
+        position_ = lineEndsFrom_ + line->next;
+        return true;
+    }
     std::size_t lineEnd = 0;
     if (!findLineEnd(lineEnd)) {
         return false;
@@ -313,8 +318,27 @@ void RouteFile::readLinesOneByOne(bool oneByOne)
 // For the bytes read before the reading thread was asked to find their line ends.
 void RouteFile::findLineEndsRead()
 {
-    findLineEnds({ buffer_.data() + lineEndsFrom_, end_ - lineEndsFrom_ }, lineEnds_);
+    const std::string_view bytes { buffer_.data() + lineEndsFrom_, end_ - lineEndsFrom_ };
+    findLineEnds(bytes, lineEnds_);
+    findBlockLines(bytes, lineEnds_, blockLines_);
+    nextBlockLine_ = 0;
     lineEndsFound_ = true;
+}
+
+const BlockLine* RouteFile::blockLineAt(std::size_t at)
+{
+    if (!lineEndsFound_) {
+        return nullptr;
+    }
+    while (nextBlockLine_ < blockLines_.size()
+        && lineEndsFrom_ + blockLines_[nextBlockLine_].start < at) {
+        ++nextBlockLine_;
+    }
+    if (nextBlockLine_ == blockLines_.size()
+        || lineEndsFrom_ + blockLines_[nextBlockLine_].start != at) {
+        return nullptr;
+    }
+    return &blockLines_[nextBlockLine_];
 }
 
 bool RouteFile::skipLinesNotBeginningWith(std::string_view origin)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lookup/BlockLines.h"
 #include "lookup/PlainColumns.h"
 #include "ui/Text.h"
 
@@ -66,6 +67,7 @@ public:
 private:
     bool fill();
     void findLineEndsRead();
+    const BlockLine* blockLineAt(std::size_t at);
     // Where the line at position_ ends, reading on until the bytes read show
     // it; false when reading failed first.
     bool findLineEnd(std::size_t& lineEnd);
@@ -92,6 +94,10 @@ private:
     bool lineEndsWanted_ = false;
     bool lineEndsFound_ = false;
     std::vector<std::uint64_t> lineEnds_;
+    // The lines that lie whole in the block, found with its line ends; those
+    // before nextBlockLine_ are passed.
+    std::vector<BlockLine> blockLines_;
+    std::size_t nextBlockLine_ = 0;
     std::size_t lineEndsFrom_ = 0;
 
     Text problem_;
