@@ -16,8 +16,8 @@ FirstBytes firstBytesOf(const char* bytes)
         const auto bitsOf = [&](__m128i matches) {
             return static_cast<std::uint32_t>(_mm_movemask_epi8(matches)) << half;
         };
-        first.lineEnds |= bitsOf(_mm_or_si128(
-            _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\n'))));
+        first.lineEnds |= bitsOf(_mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('\r')),
+            _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\n'))));
         first.plain |= bitsOf(_mm_or_si128(_mm_and_si128(_mm_cmpgt_epi8(chunk, _mm_set1_epi8(0x1F)),
                                                _mm_cmplt_epi8(chunk, _mm_set1_epi8(0x7F))),
             _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\t'))));

@@ -4,8 +4,8 @@
 #include "ui/RuntimeError.h"
 
 #include <algorithm>
-#include <optional>
 #include <bit>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -195,9 +195,8 @@ void Form1::search()
     while (!routeFile.atEndOfFile()) {
         // The typed origin of 3b is read before the line: fields change only
         // while events are pumped, so it is the same text, and lines that
-        // cannot begin with it are passed over without being read.
-        // Fields change only while events are pumped: what the count says now
-        // holds for the whole line.
+        // cannot begin with it are passed over without being read. For the
+        // same reason the count of field changes holds for the whole line.
         fieldChanges = runtime_.fieldChanges();
         readField(Control::Text3, typedOrigin, originRead);
         if (typedOrigin != skippedByOrigin) {
@@ -222,7 +221,7 @@ void Form1::search()
         if (routeFile.plainStartOfLine(columnsTested, plainColumns)) {
             test = testLine(plainColumns, typedOrigin, readDestination);
             if (!(test == LineTest::passesBoth ? routeFile.readLine(lineBuffer)
-                                                : routeFile.passOverLine())) {
+                                               : routeFile.passOverLine())) {
                 break;
             }
         } else {

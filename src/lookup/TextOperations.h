@@ -76,7 +76,8 @@ inline bool sameText(std::string_view columns, TextView text)
     // Codes are short: every character is compared, with one decision at the end.
     char16_t differences = 0;
     for (std::size_t column = 0; column < columns.size(); ++column) {
-        differences |= static_cast<char16_t>(static_cast<unsigned char>(columns[column]) ^ text[column]);
+        differences
+            |= static_cast<char16_t>(static_cast<unsigned char>(columns[column]) ^ text[column]);
     }
     return differences == 0;
 }

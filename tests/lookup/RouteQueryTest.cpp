@@ -132,7 +132,8 @@ TEST(RouteQueryTest, SearchReadsAFieldAgainOnlyOnceItMayHaveChanged)
     runtime.atPump(3, [&] { runtime.type(Control::Text4, u"EDDK"); });
     form.Command1_Click();
 
-    const std::vector<std::string> expected { routeEntry("R1"), routeEntry("R2"), routeEntry("R3") };
+    const std::vector<std::string> expected { routeEntry("R1"), routeEntry("R2"),
+        routeEntry("R3") };
     EXPECT_EQ(testing::utf8(runtime.entries()), expected);
     EXPECT_EQ(searchReadsOf(runtime, "fieldText(Text3)"), 2);
     EXPECT_EQ(searchReadsOf(runtime, "fieldText(Text4)"), 2);

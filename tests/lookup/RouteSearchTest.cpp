@@ -213,12 +213,11 @@ INSTANTIATE_TEST_SUITE_P(FileContent, RouteSearchTest,
 const std::string longLastLine = std::string("X") + std::string(40, 'x') + "\r\n";
 
 INSTANTIATE_TEST_SUITE_P(FirstColumns, RouteSearchTest,
-    ::testing::Values(
-        SearchCase { "ControlCharacterBeforeTheDestinationReadsAsASpace",
-            "XEDDF,\x01"
-            "EDDM , 250   350,,  R\r\n"
-                + longLastLine,
-            u"", u"EDDM", { routeEntry("R") }, 2 },
+    ::testing::Values(SearchCase { "ControlCharacterBeforeTheDestinationReadsAsASpace",
+                          "XEDDF,\x01"
+                          "EDDM , 250   350,,  R\r\n"
+                              + longLastLine,
+                          u"", u"EDDM", { routeEntry("R") }, 2 },
         SearchCase { "ControlCharacterAmongTheOriginColumnsReadsAsASpace",
             "X\x1F"
             "AAA\r\n"

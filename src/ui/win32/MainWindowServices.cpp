@@ -69,7 +69,8 @@ std::uint64_t MainWindow::fieldChanges()
 void MainWindow::copyFieldText(HWND field)
 {
     for (const ControlDefinition& definition : form1Definition.controls) {
-        if (definition.kind == ControlKind::TextField && controlHandle(definition.control) == field) {
+        if (definition.kind == ControlKind::TextField
+            && controlHandle(definition.control) == field) {
             fieldTexts_[static_cast<std::size_t>(definition.control)] = windowText(field);
             ++fieldChanges_;
         }
