@@ -180,15 +180,18 @@ void Form1::search()
     std::optional<std::uint64_t> originRead;
     std::optional<std::uint64_t> destinationRead;
     std::uint64_t fieldChanges = 0;
+    // True when the text was read anew.
     const auto readField = [&](Control field, Text& text, std::optional<std::uint64_t>& read) {
         const std::uint64_t changes = fieldChanges;
-        if (read != changes) {
-            read.reset();
-            skipOnFailure([&] {
-                text = runtime_.fieldText(field);
-                read = changes;
-            });
+        if (read == changes) {
+            return false;
         }
+        read.reset();
+        skipOnFailure([&] {
+            text = runtime_.fieldText(field);
+            read = changes;
+        });
+        return read.has_value();
     };
 
     // 3.
@@ -198,13 +201,12 @@ void Form1::search()
         // cannot begin with it are passed over without being read. For the
         // same reason the count of field changes holds for the whole line.
         fieldChanges = runtime_.fieldChanges();
-        readField(Control::Text3, typedOrigin, originRead);
-        if (typedOrigin != skippedByOrigin) {
+        if (readField(Control::Text3, typedOrigin, originRead) && typedOrigin != skippedByOrigin) {
             skippedByOrigin = typedOrigin;
             originBytes = skippableOrigin(typedOrigin);
             routeFile.readLinesOneByOne(originBytes.empty());
         }
-        if (!routeFile.skipLinesNotBeginningWith(originBytes)) {
+        if (!originBytes.empty() && !routeFile.skipLinesNotBeginningWith(originBytes)) {
             pumpWhenDue(true);
             continue;
         }
