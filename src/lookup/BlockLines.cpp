@@ -1,5 +1,6 @@
 #include "lookup/BlockLines.h"
 
+#include "lookup/LineDestination.h"
 #include "lookup/LineEnds.h"
 
 #include <bit>
@@ -35,6 +36,37 @@ FirstBytes firstBytesOf(const char* bytes)
     return first;
 }
 
+namespace {
+
+BlockLine lineAt(const char* data, std::size_t start, std::size_t end, std::size_t next)
+{
+    BlockLine line;
+    line.start = static_cast<std::uint32_t>(start);
+    line.next = static_cast<std::uint32_t>(next);
+    line.length = static_cast<std::uint8_t>(std::min(BlockLine::columns, end - start));
+    const std::uint32_t wanted = (std::uint32_t { 1 } << line.length) - 1;
+    const FirstBytes first = firstBytesOf(data + start);
+    line.plain = (first.plain & wanted) == wanted;
+    std::memcpy(line.first.data(), data + start, line.first.size());
+    if (line.plain) {
+        PlainColumns columns;
+        columns.bytes = { line.first.data(), line.length };
+        columns.commas = first.commas & wanted;
+        if (const auto destination = takeDestination(columns)) {
+            line.destinationTaken = true;
+            // An empty destination may view nothing at all.
+            if (!destination->empty()) {
+                line.destinationStart
+                    = static_cast<std::uint8_t>(destination->data() - line.first.data());
+                line.destinationLength = static_cast<std::uint8_t>(destination->size());
+            }
+        }
+    }
+    return line;
+}
+
+} // namespace
+
 void findBlockLines(std::string_view bytes, const std::vector<std::uint64_t>& lineEnds,
     std::vector<BlockLine>& lines)
 {
@@ -57,14 +89,7 @@ void findBlockLines(std::string_view bytes, const std::vector<std::uint64_t>& li
                 next += data[next] == '\n' ? 1 : 0;
             }
             if (afterFirstLineEnd) {
-                const FirstBytes first = firstBytesOf(data + start);
-                BlockLine& line = lines.emplace_back();
-                line.start = static_cast<std::uint32_t>(start);
-                line.end = static_cast<std::uint32_t>(end);
-                line.next = static_cast<std::uint32_t>(next);
-                line.plain = first.plain;
-                line.commas = first.commas;
-                std::memcpy(line.first.data(), data + start, line.first.size());
+                lines.push_back(lineAt(data, start, end, next));
             }
             afterFirstLineEnd = true;
             start = next;

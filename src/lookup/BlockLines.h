@@ -18,16 +18,22 @@ struct FirstBytes {
 // Looks at the 32 bytes from bytes on, all of which must be readable.
 FirstBytes firstBytesOf(const char* bytes);
 
-// A line that lies whole in a block, with its first bytes as the reading
-// thread saw them; offsets count from the block's first byte.
+// A line that lies whole in a block, as the reading thread saw it: its first
+// 20 columns when they are plain, and the line destination they give.
+// Offsets count from the block's first byte.
 struct BlockLine {
+    static constexpr std::size_t columns = 20;
+
     std::uint32_t start = 0;
-    std::uint32_t end = 0;
     // Where the line after it starts, past its line end.
     std::uint32_t next = 0;
-    std::uint32_t plain = 0;
-    std::uint32_t commas = 0;
-    std::array<char, 32> first {};
+    // How many of the columns the line has, and whether all of them are plain.
+    std::uint8_t length = 0;
+    bool plain = false;
+    bool destinationTaken = false;
+    std::uint8_t destinationStart = 0;
+    std::uint8_t destinationLength = 0;
+    std::array<char, columns> first {};
 };
 
 // The lines that lie whole in bytes after its first line end, from where

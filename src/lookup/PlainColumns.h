@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace kelvaro {
@@ -11,6 +12,10 @@ namespace kelvaro {
 struct PlainColumns {
     std::string_view bytes;
     std::uint32_t commas = 0;
+    // Set when the line destination was taken from these columns already,
+    // as the reading thread does for whole lines.
+    bool destinationTaken = false;
+    std::optional<std::string_view> destination;
 };
 
 } // namespace kelvaro

@@ -228,20 +228,28 @@ bool RouteFile::plainStartOfLine(std::size_t columns, PlainColumns& plainColumns
         return false;
     }
     consumePendingLineFeed();
-    const char* start = buffer_.data() + position_;
+    const char* const start = buffer_.data() + position_;
     const std::size_t available = end_ - position_;
     std::uint64_t lineEnds = 0;
     std::uint64_t plain = 0;
     std::uint64_t commas = 0;
     std::size_t looked = 0;
     // A line whose block was read with its lines found was looked at then.
-    if (const BlockLine* line = blockLineAt(position_)) {
-        lineEnds = std::uint64_t { 1 } << std::min<std::size_t>(32, line->end - line->start);
-        plain = line->plain;
-        commas = line->commas;
-        looked = 32;
-        start = line->first.data();
-    } else if (available >= 32) {
+    const BlockLine* const line = columns <= BlockLine::columns ? blockLineAt(position_) : nullptr;
+    if (line != nullptr) {
+        if (!line->plain) {
+            return false;
+        }
+        plainColumns.bytes = { line->first.data(), line->length };
+        plainColumns.destinationTaken = true;
+        plainColumns.destination.reset();
+        if (line->destinationTaken) {
+            plainColumns.destination
+                = plainColumns.bytes.substr(line->destinationStart, line->destinationLength);
+        }
+        return true;
+    }
+    if (available >= 32) {
         // Most lines are tested on their first 20 columns: 32 bytes looked
         // at in one go tell what each of them is.
         const FirstBytes first = firstBytesOf(start);
@@ -272,6 +280,7 @@ bool RouteFile::plainStartOfLine(std::size_t columns, PlainColumns& plainColumns
     }
     plainColumns.bytes = { start, length };
     plainColumns.commas = static_cast<std::uint32_t>(commas & wanted);
+    plainColumns.destinationTaken = false;
     return true;
 }
 

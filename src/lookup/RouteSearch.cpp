@@ -1,13 +1,12 @@
+#include "lookup/LineDestination.h"
 #include "lookup/RouteFile.h"
 #include "lookup/TextOperations.h"
 #include "ui/Form1.h"
 #include "ui/RuntimeError.h"
 
 #include <algorithm>
-#include <bit>
 #include <optional>
 #include <string>
-#include <type_traits>
 
 namespace kelvaro {
 
@@ -21,53 +20,19 @@ constexpr char16_t pathSeparator = u'/';
 
 constexpr auto pumpInterval = std::chrono::milliseconds(50);
 
-// The column at which the scan over columns 1 to lastColumn counts its
-// wanted-th comma, or one past lastColumn when it never does.
-std::ptrdiff_t commaColumn(TextView line, int wanted, std::ptrdiff_t lastColumn)
-{
-    int commaCount = 0;
-    // Columns past the end of the line hold no comma.
-    const std::ptrdiff_t lastInLine
-        = std::min(lastColumn, static_cast<std::ptrdiff_t>(line.size()));
-    for (std::ptrdiff_t scanColumn = 1; scanColumn <= lastInLine; ++scanColumn) {
-        if (line[static_cast<std::size_t>(scanColumn - 1)] == u',' && ++commaCount == wanted) {
-            return scanColumn;
-        }
-    }
-    return lastColumn + 1;
-}
-
-// The same scan, on where the commas among plain columns stand.
-std::ptrdiff_t commaColumn(const PlainColumns& line, int wanted, std::ptrdiff_t lastColumn)
-{
-    std::uint64_t commas = line.commas;
-    if (lastColumn < 64) {
-        commas &= (std::uint64_t { 1 } << lastColumn) - 1;
-    }
-    for (int commaCount = 1; commaCount < wanted && commas != 0; ++commaCount) {
-        commas &= commas - 1;
-    }
-    return commas != 0 ? std::countr_zero(commas) + 1 : lastColumn + 1;
-}
-
-template <typename Line> std::ptrdiff_t narrowScan(const Line& line, int wanted)
-{
-    return commaColumn(line, wanted, 20);
-}
-
 std::ptrdiff_t wideScan(TextView line, int wanted)
 {
     return commaColumn(line, wanted, 200);
 }
 
-TextView textOf(TextView line)
+std::optional<TextView> destinationOf(TextView line)
 {
-    return line;
+    return takeDestination(line);
 }
 
-std::string_view textOf(const PlainColumns& line)
+std::optional<std::string_view> destinationOf(const PlainColumns& line)
 {
-    return line.bytes;
+    return line.destinationTaken ? line.destination : takeDestination(line);
 }
 
 enum class LineTest { failsOrigin, failsDestination, passesBoth };
@@ -77,26 +42,15 @@ enum class LineTest { failsOrigin, failsDestination, passesBoth };
 template <typename Line, typename ReadDestination>
 LineTest testLine(const Line& line, const Text& typedOrigin, ReadDestination readDestination)
 {
-    const auto text = textOf(line);
     // 3b.
-    if (!sameText(piece(text, 2, std::ssize(typedOrigin)), typedOrigin)) {
+    if (!sameText(piece(textOf(line), 2, std::ssize(typedOrigin)), typedOrigin)) {
         return LineTest::failsOrigin;
     }
-    // 3c.
-    const std::ptrdiff_t n1 = narrowScan(line, 1);
-    const std::ptrdiff_t n2 = narrowScan(line, 2);
-    // 3d. The column just before the second comma is left out. A line whose
-    // destination cannot be taken has none: it matches nothing, rather than
-    // being compared with an earlier line's destination.
-    const std::ptrdiff_t destinationLength = (n2 - 1) - (n1 + 1);
-    const bool destinationTaken = destinationLength >= 0;
-    std::remove_const_t<decltype(text)> lineDestination;
-    if (destinationTaken) {
-        lineDestination = trimmed(piece(text, n1 + 1, destinationLength));
-    }
+    // 3c and 3d.
+    const auto lineDestination = destinationOf(line);
     // 3e.
     const Text& typedDestination = readDestination();
-    return destinationTaken && sameText(lineDestination, typedDestination)
+    return lineDestination && sameText(*lineDestination, typedDestination)
         ? LineTest::passesBoth
         : LineTest::failsDestination;
 }
