@@ -10,7 +10,8 @@ ReadAhead::ReadAhead(std::FILE* file, std::size_t blockSize, std::size_t room)
     : file_(file)
     , blockSize_(blockSize)
     , room_(room)
-    , thread_([this] { readBlocks(); })
+    , reader_([this] { readBlocks(); })
+    , lineFinder_([this] { findLinesOfBlocks(); })
 {
 }
 
@@ -21,7 +22,8 @@ ReadAhead::~ReadAhead()
         stopping_ = true;
     }
     changed_.notify_all();
-    thread_.join();
+    reader_.join();
+    lineFinder_.join();
 }
 
 ReadAhead::Block ReadAhead::next()
@@ -48,7 +50,8 @@ void ReadAhead::readBlocks()
         Block block;
         {
             std::unique_lock lock(mutex_);
-            changed_.wait(lock, [this] { return stopping_ || ready_.size() < blocksAhead; });
+            changed_.wait(
+                lock, [this] { return stopping_ || read_.size() + ready_.size() < blocksAhead; });
             if (stopping_) {
                 return;
             }
@@ -62,6 +65,36 @@ void ReadAhead::readBlocks()
         last = block.size < blockSize_;
         block.last = last;
         block.error = last && std::ferror(file_) ? (errno != 0 ? errno : EIO) : 0;
+        {
+            const std::lock_guard lock(mutex_);
+            // Without lines to find, a block goes straight on, unless that
+            // would pass blocks still with the other thread.
+            const bool straightOn = !lineEndsWanted_.load(std::memory_order_relaxed)
+                && read_.empty() && !findingLines_;
+            (straightOn ? ready_ : read_).push_back(std::move(block));
+        }
+        changed_.notify_all();
+    }
+}
+
+// Beside the reading, so that neither waits for the other.
+void ReadAhead::findLinesOfBlocks()
+{
+    bool last = false;
+    while (!last) {
+        Block block;
+        {
+            std::unique_lock lock(mutex_);
+            // After a last block that went straight on, this waits for the end.
+            changed_.wait(lock, [this] { return stopping_ || !read_.empty(); });
+            if (stopping_) {
+                return;
+            }
+            block = std::move(read_.front());
+            read_.pop_front();
+            findingLines_ = true;
+        }
+        last = block.last;
         block.lineEndsFound = lineEndsWanted_.load(std::memory_order_relaxed);
         if (block.lineEndsFound) {
             const std::string_view bytes { block.bytes.data() + room_, block.size };
@@ -71,6 +104,7 @@ void ReadAhead::readBlocks()
         {
             const std::lock_guard lock(mutex_);
             ready_.push_back(std::move(block));
+            findingLines_ = false;
         }
         changed_.notify_all();
     }

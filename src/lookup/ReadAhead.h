@@ -15,9 +15,9 @@ namespace kelvaro {
 
 // Reads a file block by block on a thread of its own, a few blocks ahead of
 // the one being examined, so the system's copying of the bytes overlaps their
-// examination; while the lines are to be read one by one it finds the line
-// ends in each block too. The file stays the caller's; the thread has stopped
-// when the object goes.
+// examination; while the lines are to be read one by one a second thread
+// finds the line ends and the whole lines of each block too. The file stays
+// the caller's; the threads have stopped when the object goes.
 class ReadAhead {
 public:
     struct Block {
@@ -57,20 +57,27 @@ public:
 
 private:
     void readBlocks();
+    void findLinesOfBlocks();
 
-    static constexpr std::size_t blocksAhead = 2;
+    // Read, or read and looked at: a block for each thread, and one waiting.
+    static constexpr std::size_t blocksAhead = 3;
 
     std::FILE* const file_;
     const std::size_t blockSize_;
     const std::size_t room_;
     std::mutex mutex_;
     std::condition_variable changed_;
+    // Read but not looked at yet, and ready to be taken.
+    std::deque<Block> read_;
     std::deque<Block> ready_;
     std::vector<Block> spare_;
     bool stopping_ = false;
+    // The second thread has a block that it took from read_.
+    bool findingLines_ = false;
     std::atomic<bool> lineEndsWanted_ = false;
-    // Started last, once everything it uses exists.
-    std::thread thread_;
+    // Started last, once everything they use exists.
+    std::thread reader_;
+    std::thread lineFinder_;
 };
 
 } // namespace kelvaro
