@@ -30,7 +30,7 @@ FirstBytes firstBytesOf(const char* bytes)
         const char byte = bytes[at];
         first.lineEnds |= byte == '\r' || byte == '\n' ? bit : 0;
         first.plain |= (byte >= ' ' && byte < 0x7F) || byte == '\t' ? bit : 0;
-        first.commas |= bytes[at] == ',' ? bit : 0;
+        first.commas |= byte == ',' ? bit : 0;
     }
 #endif
     return first;

@@ -49,7 +49,7 @@ public:
     Block next();
     // Gives back a block that was taken, to read into again.
     void recycle(Block block);
-    // Whether the blocks read from now on come with their line ends.
+    // Whether the blocks read from now on come with their line ends and lines.
     void findLineEnds(bool wanted)
     {
         lineEndsWanted_.store(wanted, std::memory_order_relaxed);

@@ -53,8 +53,9 @@ public:
     // bytes read so far, so the caller may look at the clock before going on.
     bool skipLinesNotBeginningWith(std::string_view origin);
     // Whether the lines are read one by one from now on, rather than skipped
-    // by an origin: then the line ends of whole blocks are found as they are
-    // read, on the reading thread, instead of for each line.
+    // by an origin: then the line ends and the first columns of the lines of
+    // whole blocks are looked at as they are read, on a thread of their own,
+    // instead of for each line.
     void readLinesOneByOne(bool oneByOne);
     void close();
 
