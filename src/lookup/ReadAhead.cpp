@@ -65,12 +65,17 @@ void ReadAhead::readBlocks()
         last = block.size < blockSize_;
         block.last = last;
         block.error = last && std::ferror(file_) ? (errno != 0 ? errno : EIO) : 0;
+        // The line ends are found here, the lines on the other thread: each
+        // thread then has about as much to do as the search.
+        block.lineEndsFound = lineEndsWanted_.load(std::memory_order_relaxed);
+        if (block.lineEndsFound) {
+            kelvaro::findLineEnds({ block.bytes.data() + room_, block.size }, block.lineEnds);
+        }
         {
             const std::lock_guard lock(mutex_);
             // Without lines to find, a block goes straight on, unless that
             // would pass blocks still with the other thread.
-            const bool straightOn = !lineEndsWanted_.load(std::memory_order_relaxed)
-                && read_.empty() && !findingLines_;
+            const bool straightOn = !block.lineEndsFound && read_.empty() && !findingLines_;
             (straightOn ? ready_ : read_).push_back(std::move(block));
         }
         changed_.notify_all();
@@ -95,11 +100,8 @@ void ReadAhead::findLinesOfBlocks()
             findingLines_ = true;
         }
         last = block.last;
-        block.lineEndsFound = lineEndsWanted_.load(std::memory_order_relaxed);
         if (block.lineEndsFound) {
-            const std::string_view bytes { block.bytes.data() + room_, block.size };
-            kelvaro::findLineEnds(bytes, block.lineEnds);
-            findBlockLines(bytes, block.lineEnds, block.lines);
+            findBlockLines({ block.bytes.data() + room_, block.size }, block.lineEnds, block.lines);
         }
         {
             const std::lock_guard lock(mutex_);
