@@ -25,14 +25,21 @@ FirstBytes firstBytesOf(const char* bytes)
         first.commas |= bitsOf(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(',')));
     }
 #else
-    for (unsigned at = 0; at < 32; ++at) {
+    first = firstBytesOf(bytes, 32);
+#endif
+    return first;
+}
+
+FirstBytes firstBytesOf(const char* bytes, std::size_t count)
+{
+    FirstBytes first;
+    for (std::size_t at = 0; at < count; ++at) {
         const std::uint32_t bit = std::uint32_t { 1 } << at;
         const char byte = bytes[at];
         first.lineEnds |= byte == '\r' || byte == '\n' ? bit : 0;
         first.plain |= (byte >= ' ' && byte < 0x7F) || byte == '\t' ? bit : 0;
         first.commas |= byte == ',' ? bit : 0;
     }
-#endif
     return first;
 }
 

@@ -17,6 +17,8 @@ struct FirstBytes {
 
 // Looks at the 32 bytes from bytes on, all of which must be readable.
 FirstBytes firstBytesOf(const char* bytes);
+// The same for the first count bytes (at most 32), one by one.
+FirstBytes firstBytesOf(const char* bytes, std::size_t count);
 
 // A line that lies whole in a block, as the reading thread saw it: its first
 // 20 columns when they are plain, and the line destination they give.

@@ -34,13 +34,6 @@ bool isGraphicAscii(char16_t unit)
     return unit > u' ' && unit < 0x7F;
 }
 
-// A byte that reads as text as the character it is, one column wide, in a
-// line of UTF-8 and of Windows-1252 alike: other controls read as spaces.
-bool isPlainColumn(char byte)
-{
-    return (byte >= ' ' && byte < 0x7F) || byte == '\t';
-}
-
 // Most lines differ in their first or second byte: no call for those.
 bool beginsWith(const char* bytes, std::string_view prefix)
 {
@@ -260,13 +253,10 @@ bool RouteFile::plainStartOfLine(std::size_t columns, PlainColumns& plainColumns
     }
     if (looked == 0) {
         looked = std::min(available, columns);
-        for (std::size_t at = 0; at < looked; ++at) {
-            const std::uint64_t bit = std::uint64_t { 1 } << at;
-            const char byte = start[at];
-            lineEnds |= byte == '\r' || byte == '\n' ? bit : 0;
-            plain |= isPlainColumn(byte) ? bit : 0;
-            commas |= byte == ',' ? bit : 0;
-        }
+        const FirstBytes first = firstBytesOf(start, looked);
+        lineEnds = first.lineEnds;
+        plain = first.plain;
+        commas = first.commas;
         // A line that goes on past the bytes read so far is read as text.
         if (lineEnds == 0 && looked < columns && !endReached_) {
             return false;
