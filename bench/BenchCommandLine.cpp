@@ -2,7 +2,7 @@
 
 #include "RouteFileGenerator.h"
 
-#include "lookup/Utf8.h"
+#include "core/text/Utf8.h"
 
 #include <cstdio>
 #include <exception>

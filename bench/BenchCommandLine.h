@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Text.h"
+#include "core/text/Text.h"
 
 #include <functional>
 #include <string_view>

@@ -3,12 +3,12 @@
 
 #include "BenchCommandLine.h"
 
-#include "ui/Form1.h"
-#include "ui/WindowDefinition.h"
-#include "ui/qt/Form1Window.h"
-#include "ui/qt/QtRuntime.h"
-#include "ui/qt/QtText.h"
-#include "ui/qt/RouteListModel.h"
+#include "core/form/MainForm.h"
+#include "core/form/WindowDefinition.h"
+#include "qt/MainWindow.h"
+#include "qt/QtRuntime.h"
+#include "qt/QtText.h"
+#include "qt/RouteListModel.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,27 +22,27 @@ using namespace kelvaro;
 BenchResult runInWindow(const BenchQuery& query)
 {
     QtRuntime runtime(toQString(query.directory));
-    Form1 form(runtime);
+    MainForm form(runtime);
     runtime.start(form);
-    runtime.setFieldText(Control::Text3, query.origin);
-    runtime.setFieldText(Control::Text4, query.destination);
+    runtime.setFieldText(Control::OriginField, query.origin);
+    runtime.setFieldText(Control::DestinationField, query.destination);
     QCoreApplication::processEvents();
 
     // Timed until the list shows every entry.
     const auto start = std::chrono::steady_clock::now();
-    form.Command1_Click();
+    form.getRoute();
     runtime.window().routeList().showPending();
     QCoreApplication::processEvents();
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
 
     BenchResult result;
-    const std::int32_t count = runtime.listCount(Control::List1);
+    const std::int32_t count = runtime.listCount(Control::RouteList);
     result.entries.reserve(static_cast<std::size_t>(count));
     for (std::int32_t index = 0; index < count; ++index) {
-        result.entries.push_back(runtime.listItemText(Control::List1, index));
+        result.entries.push_back(runtime.listItemText(Control::RouteList, index));
     }
-    const Text shown = toText(runtime.window().label(Control::Label5)->text());
-    if (shown != definitionOf(Control::Label5).startText) {
+    const Text shown = toText(runtime.window().label(Control::HintLabel)->text());
+    if (shown != definitionOf(Control::HintLabel).startText) {
         result.problem = shown;
     }
     result.seconds = seconds.count();

@@ -2,8 +2,8 @@
 
 #include "BenchCommandLine.h"
 
-#include "ui/Form1.h"
-#include "ui/headless/HeadlessRuntime.h"
+#include "core/form/MainForm.h"
+#include "headless/HeadlessRuntime.h"
 
 #include <chrono>
 
@@ -12,12 +12,12 @@ namespace {
 kelvaro::BenchResult runHeadless(const kelvaro::BenchQuery& query)
 {
     kelvaro::HeadlessRuntime runtime(query.directory);
-    kelvaro::Form1 form(runtime);
-    runtime.setFieldText(kelvaro::Control::Text3, query.origin);
-    runtime.setFieldText(kelvaro::Control::Text4, query.destination);
+    kelvaro::MainForm form(runtime);
+    runtime.setFieldText(kelvaro::Control::OriginField, query.origin);
+    runtime.setFieldText(kelvaro::Control::DestinationField, query.destination);
 
     const auto start = std::chrono::steady_clock::now();
-    form.Command1_Click();
+    form.getRoute();
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
     return { runtime.entries(), runtime.problem(), seconds.count() };
 }

@@ -3,7 +3,7 @@
 // seconds the query took, pumps and list drawing included.
 // kelvaro-win32-bench --pump: what a pump costs when nothing is pending,
 // beside what one look at the message queue costs.
-#include "ui/win32/MainWindow.h"
+#include "win32/MainWindow.h"
 
 #include <windows.h>
 
@@ -37,9 +37,9 @@ int measurePump(kelvaro::MainWindow& window)
 
 int measureQuery(kelvaro::MainWindow& window, const wchar_t* origin, const wchar_t* destination)
 {
-    SetWindowTextW(window.controlHandle(Control::Text3), origin);
-    SetWindowTextW(window.controlHandle(Control::Text4), destination);
-    HWND button = window.controlHandle(Control::Command1);
+    SetWindowTextW(window.controlHandle(Control::OriginField), origin);
+    SetWindowTextW(window.controlHandle(Control::DestinationField), destination);
+    HWND button = window.controlHandle(Control::GetRouteButton);
     PostMessageW(button, BM_CLICK, 0, 0);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -49,7 +49,7 @@ int measureQuery(kelvaro::MainWindow& window, const wchar_t* origin, const wchar
         if (isTheClick) {
             const std::chrono::duration<double> taken = Clock::now() - start;
             const auto count
-                = SendMessageW(window.controlHandle(Control::List1), LB_GETCOUNT, 0, 0);
+                = SendMessageW(window.controlHandle(Control::RouteList), LB_GETCOUNT, 0, 0);
             std::printf("%lld entries in %.3f s\n", static_cast<long long>(count), taken.count());
             return 0;
         }

@@ -1,6 +1,6 @@
 #include "support/RouteFileFixture.h"
 
-#include "lookup/Utf8.h"
+#include "core/text/Utf8.h"
 
 #include <fstream>
 #include <random>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Text.h"
+#include "core/text/Text.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -8,11 +8,14 @@
 
 namespace kelvaro::testing {
 
-// What opening a directory as a file fails with: Windows refuses access.
+// The system's error codes for a missing route file and for one that is a
+// directory: Windows refuses access to it.
 #ifdef _WIN32
-inline constexpr int directoryOpenError = EACCES;
+inline constexpr unsigned long missingFileError = 2;
+inline constexpr unsigned long directoryError = 5;
 #else
-inline constexpr int directoryOpenError = EISDIR;
+inline constexpr unsigned long missingFileError = ENOENT;
+inline constexpr unsigned long directoryError = EISDIR;
 #endif
 
 // A fresh temporary directory that may hold a routes.txt of given bytes;

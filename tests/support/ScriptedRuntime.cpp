@@ -1,9 +1,9 @@
 #include "support/ScriptedRuntime.h"
 
-#include "lookup/Utf8.h"
-#include "ui/RuntimeError.h"
-#include "ui/WindowDefinition.h"
-#include "ui/headless/PlatformUpperCase.h"
+#include "core/form/WindowDefinition.h"
+#include "core/text/RuntimeError.h"
+#include "core/text/UpperCase.h"
+#include "core/text/Utf8.h"
 
 #include <sstream>
 
@@ -48,7 +48,7 @@ std::vector<std::string> utf8(const std::vector<Text>& texts)
 }
 
 ScriptedRuntime::ScriptedRuntime()
-    : label5_(definitionOf(Control::Label5).startText)
+    : label5_(definitionOf(Control::HintLabel).startText)
 {
 }
 
@@ -71,9 +71,9 @@ void ScriptedRuntime::record(std::string_view service, std::string arguments)
 Text& ScriptedRuntime::fieldOf(Control field)
 {
     switch (field) {
-    case Control::Text3:
+    case Control::OriginField:
         return text3_;
-    case Control::Text4:
+    case Control::DestinationField:
         return text4_;
     default:
         throw RuntimeError(u"Not a text field");
@@ -87,7 +87,7 @@ const Text& ScriptedRuntime::field(Control field) const
 
 void ScriptedRuntime::requireList(Control list) const
 {
-    if (list != Control::List1) {
+    if (list != Control::RouteList) {
         throw RuntimeError(u"Not a list box");
     }
 }
@@ -102,18 +102,12 @@ void ScriptedRuntime::setFieldText(Control field, const Text& text)
 {
     record("setFieldText", withText(field, text));
     fieldOf(field) = text;
-    ++fieldChanges_;
-}
-
-std::uint64_t ScriptedRuntime::fieldChanges()
-{
-    return fieldChanges_;
 }
 
 void ScriptedRuntime::setLabelCaption(Control label, const Text& text)
 {
     record("setLabelCaption", withText(label, text));
-    if (label != Control::Label3) {
+    if (label != Control::RouteHeader) {
         throw RuntimeError(u"Not a caption the procedures set");
     }
     label3_ = text;
@@ -230,7 +224,7 @@ void ScriptedRuntime::endProgram()
 Text ScriptedRuntime::upperCase(const Text& text)
 {
     record("upperCase", utf8(text));
-    return platformUpperCase(text);
+    return kelvaro::upperCase(text);
 }
 
 void ScriptedRuntime::showProblem(const Text& text)
@@ -242,13 +236,12 @@ void ScriptedRuntime::showProblem(const Text& text)
 void ScriptedRuntime::clearProblem()
 {
     record("clearProblem");
-    label5_ = definitionOf(Control::Label5).startText;
+    label5_ = definitionOf(Control::HintLabel).startText;
 }
 
 void ScriptedRuntime::type(Control field, Text text)
 {
     fieldOf(field) = std::move(text);
-    ++fieldChanges_;
 }
 
 void ScriptedRuntime::select(std::int32_t index)
@@ -306,12 +299,12 @@ std::vector<std::string> ScriptedRuntime::callsTo(std::string_view service) cons
     return matching;
 }
 
-Form1::Clock frozenClock()
+Clock pumpAfterEveryMatch()
 {
-    return [] { return std::chrono::steady_clock::time_point {}; };
+    return steppingClock(std::chrono::milliseconds(5));
 }
 
-Form1::Clock steppingClock(std::chrono::milliseconds step)
+Clock steppingClock(std::chrono::milliseconds step)
 {
     return [step, now = std::chrono::steady_clock::time_point {}]() mutable { return now += step; };
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/form/FormsRuntime.h"
+#include "core/form/MainForm.h"
 #include "support/RouteFileFixture.h"
-#include "ui/Form1.h"
-#include "ui/FormsRuntime.h"
 
 #include <functional>
 #include <map>
@@ -24,7 +24,6 @@ public:
 
     Text fieldText(Control field) override;
     void setFieldText(Control field, const Text& text) override;
-    std::uint64_t fieldChanges() override;
     void setLabelCaption(Control label, const Text& text) override;
     void clearList(Control list) override;
     void appendListItem(Control list, Text text) override;
@@ -115,7 +114,6 @@ private:
     RouteFileFixture routeFile_;
     Text text3_;
     Text text4_;
-    std::uint64_t fieldChanges_ = 0;
     Text label3_;
     Text label5_;
     std::vector<Text> entries_;
@@ -135,10 +133,11 @@ private:
     std::vector<std::string> calls_;
 };
 
-// A clock that never moves, so only the pumps after origin-matching lines happen.
-Form1::Clock frozenClock();
 // A clock that moves on by step at every reading.
-Form1::Clock steppingClock(std::chrono::milliseconds step);
+Clock steppingClock(std::chrono::milliseconds step);
+// A clock that moves on by the shortest pump interval at every reading: a
+// pump follows every line whose origin matched, and no other line.
+Clock pumpAfterEveryMatch();
 
 std::string utf8(const Text& text);
 std::vector<std::string> utf8(const std::vector<Text>& texts);

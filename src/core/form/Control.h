@@ -1,0 +1,22 @@
+#pragma once
+
+namespace kelvaro {
+
+// The window's ten controls, named by their role, in the order of the window
+// definition, which is also their front-to-back order.
+enum class Control {
+    RouteList,
+    EndProgramButton,
+    GetRouteButton,
+    DestinationField,
+    OriginField,
+    HintLabel,
+    RouteHeader,
+    DestinationCaption,
+    OriginCaption,
+    TitleLabel,
+};
+
+inline constexpr int controlCount = 10;
+
+} // namespace kelvaro

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/form/Clock.h"
+#include "core/form/FormsRuntime.h"
+#include "core/routes/FileSource.h"
+
+#include <functional>
+#include <memory>
+
+namespace kelvaro {
+
+class RuntimeError;
+
+// The window's procedures: what each event does, through the runtime's
+// services. All state between events lives in the controls, behind the
+// runtime; the form itself only keeps track of a running query and of the
+// program's end.
+class MainForm {
+public:
+    // Opens the route file at a path, or gives nothing and says why.
+    using RouteFileOpener = std::function<std::unique_ptr<ByteSource>(const Text&, Text&)>;
+
+    explicit MainForm(
+        FormsRuntime& runtime, Clock clock = coarseNow, RouteFileOpener openRouteFile = openFile);
+
+    // Once, before the window is first shown: centres it on the screen.
+    void centreWindow();
+    // "Get the route": lists the routes for the typed codes.
+    void getRoute();
+    // "End Program".
+    void endProgram();
+    // A route was selected: its route text goes to the clipboard.
+    void copySelectedRoute();
+    // A double click in a code field.
+    void emptyField(Control field);
+
+    // The window is closing from its title bar: a running query stops at its
+    // next pump, and no procedure runs any more.
+    void windowClosing();
+
+private:
+    struct QueryStopped { };
+
+    void runQuery();
+    void upperCaseField(Control field);
+    void search();
+    void pump();
+    void showFailure(const RuntimeError& error);
+
+    FormsRuntime& runtime_;
+    Clock clock_;
+    RouteFileOpener openRouteFile_;
+    bool queryRunning_ = false;
+    bool newQueryRequested_ = false;
+    bool ending_ = false;
+};
+
+} // namespace kelvaro

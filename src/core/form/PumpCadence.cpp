@@ -1,0 +1,47 @@
+#include "core/form/PumpCadence.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr auto afterMatch = std::chrono::milliseconds(5);
+constexpr auto afterOtherLines = std::chrono::milliseconds(50);
+constexpr unsigned otherLinesPerReading = 256;
+
+} // namespace
+
+PumpCadence::PumpCadence(Clock clock)
+    : clock_(std::move(clock))
+    , now_(clock_())
+    , lastPump_(now_)
+{
+}
+
+bool PumpCadence::dueAfterMatch()
+{
+    return passed(afterMatch);
+}
+
+bool PumpCadence::dueAfterOtherLine()
+{
+    return ++otherLines_ % otherLinesPerReading == 0 && passed(afterOtherLines);
+}
+
+bool PumpCadence::dueAfterLinesPassedOver()
+{
+    return passed(afterOtherLines);
+}
+
+// Counted from the pump's end: what ran in it may have taken a while.
+void PumpCadence::pumped()
+{
+    lastPump_ = clock_();
+}
+
+bool PumpCadence::passed(std::chrono::steady_clock::duration interval)
+{
+    now_ = clock_();
+    return now_ - lastPump_ >= interval;
+}
+
+} // namespace kelvaro

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/form/Control.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace kelvaro {
+
+enum class ControlKind { ListBox, PushButton, TextField, Label };
+enum class TextAlignment { Left, Centred };
+
+// #RRGGBB; an empty optional is the platform's standard colour for the kind.
+using Colour = std::optional<std::uint32_t>;
+
+struct ControlDefinition {
+    Control control;
+    std::u16string_view name;
+    ControlKind kind;
+    std::u16string_view startText;
+    // In twips from the top left corner of the client area.
+    int left;
+    int top;
+    int width;
+    int height;
+    int tabIndex;
+    Colour textColour;
+    Colour background;
+    TextAlignment alignment;
+};
+
+struct FontDefinition {
+    std::u16string_view face;
+    double pointSize;
+    int weight;
+};
+
+struct WindowDefinition {
+    std::u16string_view caption;
+    int clientWidth;
+    int clientHeight;
+    FontDefinition font;
+    // Front to back: a control lies in front of every control after it.
+    std::array<ControlDefinition, controlCount> controls;
+};
+
+inline constexpr int twipsPerInch = 1440;
+
+extern const WindowDefinition mainWindowDefinition;
+
+const ControlDefinition& definitionOf(Control control);
+
+// The controls that take the focus, in the order Tab visits them.
+std::vector<const ControlDefinition*> tabOrder();
+
+} // namespace kelvaro

@@ -1,0 +1,289 @@
+#include "core/routes/LineReader.h"
+
+#include "core/text/Sse2.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <new>
+
+namespace kelvaro {
+
+namespace {
+
+// A read that lands on a page boundary costs the kernel's copy far less on
+// some processors than one a few bytes past it.
+constexpr std::size_t pageSize = 4096;
+// Small enough to stay in the processor's cache while its lines are looked at.
+constexpr std::size_t readSize = 128 * 1024;
+// In front of each read, for the start of a line that the bytes before ended
+// in: only a longer line has to grow the buffer.
+constexpr std::size_t roomForLineStart = 64 * 1024;
+
+std::size_t roundUpToPage(std::size_t size)
+{
+    return (size + pageSize - 1) / pageSize * pageSize;
+}
+
+bool isLineEnd(char byte)
+{
+    return byte == '\r' || byte == '\n';
+}
+
+// The first carriage return or line feed in [from, end), or end.
+const char* findLineEnd(const char* from, const char* end)
+{
+#ifdef KELVARO_SSE2
+    const __m128i carriageReturn = _mm_set1_epi8('\r');
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    for (; end - from >= 16; from += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const auto lineEnds = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, carriageReturn), _mm_cmpeq_epi8(bytes, lineFeed))));
+        if (lineEnds != 0) {
+            return from + std::countr_zero(lineEnds);
+        }
+    }
+#endif
+    while (from < end && !isLineEnd(*from)) {
+        ++from;
+    }
+    return from;
+}
+
+} // namespace
+
+void LineReader::AlignedDelete::operator()(char* bytes) const
+{
+    ::operator delete[](bytes, std::align_val_t { pageSize });
+}
+
+LineReader::LineReader(ByteSource& source)
+    : source_(source)
+{
+}
+
+LineReader::~LineReader() = default;
+
+bool LineReader::next(std::string_view& line)
+{
+    while (true) {
+        const auto lineEnd = static_cast<std::size_t>(
+            findLineEnd(buffer_.get() + scanned_, buffer_.get() + end_) - buffer_.get());
+        // Whether a line feed follows a carriage return at the end of the
+        // bytes read is known only once more are.
+        const bool undecided = lineEnd + 1 == end_ && buffer_[lineEnd] == '\r' && !sourceDone_;
+        if (lineEnd < end_ && !undecided) {
+            line = { buffer_.get() + begin_, lineEnd - begin_ };
+            std::size_t after = lineEnd + 1;
+            if (buffer_[lineEnd] == '\r' && after < end_ && buffer_[after] == '\n') {
+                ++after;
+            }
+            begin_ = scanned_ = after;
+            return true;
+        }
+        scanned_ = lineEnd;
+        const bool carriageReturnLeft = lineEnd < end_;
+        if (!fill()) {
+            if (carriageReturnLeft) {
+                continue;
+            }
+            const bool lastLine = begin_ < end_ && problem_.empty();
+            line = { buffer_.get() + begin_, end_ - begin_ };
+            begin_ = scanned_ = end_;
+            return lastLine;
+        }
+    }
+}
+
+bool LineReader::fill()
+{
+    if (sourceDone_) {
+        return false;
+    }
+    const bool first = !started_;
+    started_ = true;
+    bool read = false;
+    // The first bytes must tell whether they begin with a byte-order mark.
+    do {
+        makeRoomToRead();
+        const std::size_t got = source_.read(buffer_.get() + end_, readSize, problem_);
+        if (got == 0) {
+            sourceDone_ = true;
+            break;
+        }
+        end_ += got;
+        read = true;
+    } while (first && end_ - begin_ < 3);
+    if (first) {
+        skipByteOrderMark();
+    }
+    return read;
+}
+
+void LineReader::skipByteOrderMark()
+{
+    if (end_ - begin_ >= 3 && std::memcmp(buffer_.get() + begin_, "\xEF\xBB\xBF", 3) == 0) {
+        begin_ += 3;
+        scanned_ = begin_;
+    }
+}
+
+void LineReader::makeRoomToRead()
+{
+    const std::size_t kept = end_ - begin_;
+    std::size_t front = roomForLineStart;
+    std::size_t capacity = std::max(capacity_, roomForLineStart + readSize);
+    if (kept > roomForLineStart) {
+        if (capacity_ - end_ >= readSize) {
+            return;
+        }
+        // A line longer than the room in front: it moves to a buffer twice
+        // as large, ending on a page boundary, where the reading goes on.
+        front = roundUpToPage(kept);
+        capacity = std::max(2 * capacity_, front + readSize);
+    }
+    std::unique_ptr<char[], AlignedDelete> buffer;
+    if (capacity != capacity_) {
+        buffer.reset(new (std::align_val_t { pageSize }) char[capacity]);
+    }
+    char* const to = (buffer ? buffer.get() : buffer_.get()) + front - kept;
+    if (kept > 0) {
+        std::memmove(to, buffer_.get() + begin_, kept);
+    }
+    if (buffer) {
+        buffer_ = std::move(buffer);
+        capacity_ = capacity;
+    }
+    scanned_ = front - kept + (scanned_ - begin_);
+    begin_ = front - kept;
+    end_ = front;
+}
+
+bool LineReader::skipToLineWithPrefix(std::string_view prefix)
+{
+    while (begin_ == end_) {
+        if (!fill()) {
+            return false;
+        }
+    }
+    const Prefix atBegin = mayBeginWith(begin_, prefix);
+    if (atBegin == Prefix::possible) {
+        return true;
+    }
+    if (atBegin == Prefix::absent) {
+        const Candidate candidate = nextLineThatMayBeginWith(prefix);
+        if (candidate.prefix == Prefix::possible) {
+            begin_ = scanned_ = candidate.lineStart;
+            return true;
+        }
+        if (candidate.prefix == Prefix::unknown) {
+            begin_ = scanned_ = candidate.lineStart;
+        } else {
+            passOverWholeLines();
+        }
+    }
+    fill();
+    return false;
+}
+
+bool LineReader::isLineStart(std::size_t at) const
+{
+    const char before = buffer_[at - 1];
+    return before == '\n' || (before == '\r' && buffer_[at] != '\n');
+}
+
+LineReader::Prefix LineReader::mayBeginWith(std::size_t lineStart, std::string_view prefix) const
+{
+    const auto first = static_cast<unsigned char>(buffer_[lineStart]);
+    if (first >= 0x80) {
+        return Prefix::possible;
+    }
+    if (end_ - lineStart <= prefix.size()) {
+        return sourceDone_ ? Prefix::absent : Prefix::unknown;
+    }
+    return !isLineEnd(static_cast<char>(first))
+            && std::memcmp(buffer_.get() + lineStart + 1, prefix.data(), prefix.size()) == 0
+        ? Prefix::possible
+        : Prefix::absent;
+}
+
+// Rather than walking from line to line, it looks, 64 places at a time, for
+// where the prefix's first two bytes and its last could stand after a first
+// byte, or where a byte of 0x80 or more stands, and checks only those places
+// one by one. Line starts lie past the bytes known to hold no line end.
+LineReader::Candidate LineReader::nextLineThatMayBeginWith(std::string_view prefix) const
+{
+    std::size_t at = std::max(begin_, scanned_) + 1;
+#ifdef KELVARO_SSE2
+    const char* const data = buffer_.get();
+    const std::size_t length = prefix.size();
+    // For a one-byte prefix its second byte is its first.
+    const std::size_t second = std::min<std::size_t>(1, length - 1);
+    const __m128i firstByte = _mm_set1_epi8(prefix[0]);
+    const __m128i secondByte = _mm_set1_epi8(prefix[second]);
+    const __m128i lastByte = _mm_set1_epi8(prefix[length - 1]);
+    const auto placesIn = [&](const char* place) {
+        const auto load = [](const char* bytes) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+        };
+        const __m128i framed
+            = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(load(place + 1), firstByte),
+                                _mm_cmpeq_epi8(load(place + 1 + second), secondByte)),
+                _mm_cmpeq_epi8(load(place + length), lastByte));
+        return std::uint64_t { static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(framed, load(place)))) };
+    };
+    for (; at + length + 64 <= end_; at += 64) {
+        const char* chunk = data + at;
+        std::uint64_t places = placesIn(chunk) | (placesIn(chunk + 16) << 16)
+            | (placesIn(chunk + 32) << 32) | (placesIn(chunk + 48) << 48);
+        while (places != 0) {
+            const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(places));
+            if (isLineStart(place) && mayBeginWith(place, prefix) == Prefix::possible) {
+                return { place, Prefix::possible };
+            }
+            places &= places - 1;
+        }
+    }
+#endif
+    for (; at < end_; ++at) {
+        if (isLineStart(at)) {
+            const Prefix prefixHere = mayBeginWith(at, prefix);
+            if (prefixHere != Prefix::absent) {
+                return { at, prefixHere };
+            }
+        }
+    }
+    return { end_, Prefix::absent };
+}
+
+// Moves to the start of the last line in the bytes read so far, which may
+// go on past them; at the end of the source, past every line.
+void LineReader::passOverWholeLines()
+{
+    if (sourceDone_) {
+        begin_ = scanned_ = end_;
+        return;
+    }
+    const auto startOfLineEndingBefore = [&](std::size_t at) {
+        while (at > scanned_ && !isLineEnd(buffer_[at - 1])) {
+            --at;
+        }
+        return at > scanned_ ? at : begin_;
+    };
+    std::size_t lastStart = startOfLineEndingBefore(end_);
+    // A carriage return at the very end may yet be followed by its line
+    // feed: the line it ends stays unread.
+    if (lastStart == end_ && buffer_[end_ - 1] == '\r') {
+        lastStart = startOfLineEndingBefore(end_ - 1);
+    }
+    if (lastStart == begin_) {
+        scanned_ = buffer_[end_ - 1] == '\r' ? end_ - 1 : end_;
+    } else {
+        begin_ = scanned_ = lastStart;
+    }
+}
+
+} // namespace kelvaro

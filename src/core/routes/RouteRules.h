@@ -1,0 +1,105 @@
+#pragma once
+
+#include "core/routes/PlainColumns.h"
+#include "core/text/Text.h"
+#include "core/text/TextOperations.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace kelvaro {
+
+// What a route-file line gives, decided on the line as text or on its first
+// columns as plain bytes (PlainColumns): the same steps with the same result.
+// Columns count characters from 1.
+
+// The column at which the scan over columns 1 to lastColumn counts its
+// wanted-th comma, or one past lastColumn when it never does. Columns past
+// the end of the line hold no comma.
+inline std::ptrdiff_t commaColumn(TextView line, int wanted, std::ptrdiff_t lastColumn)
+{
+    int commaCount = 0;
+    const std::ptrdiff_t lastInLine = std::min(lastColumn, std::ssize(line));
+    for (std::ptrdiff_t scanColumn = 1; scanColumn <= lastInLine; ++scanColumn) {
+        if (line[static_cast<std::size_t>(scanColumn - 1)] == u',' && ++commaCount == wanted) {
+            return scanColumn;
+        }
+    }
+    return lastColumn + 1;
+}
+
+inline std::ptrdiff_t commaColumn(const PlainColumns& line, int wanted, std::ptrdiff_t lastColumn)
+{
+    std::uint32_t commas = line.commas;
+    if (lastColumn < 32) {
+        commas &= (std::uint32_t { 1 } << lastColumn) - 1;
+    }
+    for (int commaCount = 1; commaCount < wanted && commas != 0; ++commaCount) {
+        commas &= commas - 1;
+    }
+    return commas != 0 ? std::countr_zero(commas) + 1 : lastColumn + 1;
+}
+
+inline TextView textOf(TextView line)
+{
+    return line;
+}
+
+inline std::string_view textOf(const PlainColumns& line)
+{
+    return line.bytes;
+}
+
+// The columns the origin and destination tests look at.
+inline std::size_t columnsTested(TextView origin)
+{
+    return std::max<std::size_t>(20, 1 + origin.size());
+}
+
+// Whether the line's columns from 2 on begin with the typed origin; column 1
+// takes no part.
+template <typename Line> bool beginsWithOrigin(const Line& line, TextView origin)
+{
+    return sameText(piece(textOf(line), 2, std::ssize(origin)), origin);
+}
+
+// The text between the first two commas within columns 1 to 20, without the
+// column just before the second comma, trimmed; nothing when it cannot be
+// taken (fewer than two columns between the commas, or too few commas), and
+// such a line matches no destination.
+template <typename Line> auto lineDestination(const Line& line)
+{
+    using Destination = std::optional<decltype(textOf(line))>;
+    const std::ptrdiff_t n1 = commaColumn(line, 1, 20);
+    const std::ptrdiff_t n2 = commaColumn(line, 2, 20);
+    const std::ptrdiff_t destinationLength = (n2 - 1) - (n1 + 1);
+    if (destinationLength < 0) {
+        return Destination {};
+    }
+    return Destination { trimmed(piece(textOf(line), n1 + 1, destinationLength)) };
+}
+
+enum class LineMatch { none, origin, both };
+
+// How far a line matches the typed codes: not at all, by its origin only, or
+// by origin and destination, when it gives a list entry.
+template <typename Line>
+LineMatch matchLine(const Line& line, TextView origin, TextView destination)
+{
+    if (!beginsWithOrigin(line, origin)) {
+        return LineMatch::none;
+    }
+    const auto found = lineDestination(line);
+    return found && sameText(*found, destination) ? LineMatch::both : LineMatch::origin;
+}
+
+// The list entry of a line: the three columns from the 2nd and from the 8th
+// after the second comma within columns 1 to 200, joined as "AAA,BBB / ",
+// then the route text, the line from the 3rd column after the fourth comma
+// within columns 1 to 200 (or from column 204) to its end.
+Text listEntry(TextView line);
+
+} // namespace kelvaro

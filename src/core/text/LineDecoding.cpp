@@ -1,0 +1,128 @@
+#include "core/text/LineDecoding.h"
+
+#include "core/text/Sse2.h"
+#include "core/text/Utf8.h"
+
+#include <array>
+
+namespace kelvaro {
+
+namespace {
+
+// 0x80 to 0x9F; the five bytes that Windows-1252 leaves undefined read as
+// the C1 controls they map to, and so as spaces.
+constexpr std::array<char16_t, 32> windows1252High {
+    0x20AC,
+    0x0081,
+    0x201A,
+    0x0192,
+    0x201E,
+    0x2026,
+    0x2020,
+    0x2021,
+    0x02C6,
+    0x2030,
+    0x0160,
+    0x2039,
+    0x0152,
+    0x008D,
+    0x017D,
+    0x008F,
+    0x0090,
+    0x2018,
+    0x2019,
+    0x201C,
+    0x201D,
+    0x2022,
+    0x2013,
+    0x2014,
+    0x02DC,
+    0x2122,
+    0x0161,
+    0x203A,
+    0x0153,
+    0x009D,
+    0x017E,
+    0x0178,
+};
+
+constexpr char16_t visible(char16_t unit)
+{
+    const bool control = (unit < 0x20 && unit != u'\t') || (unit >= 0x7F && unit <= 0x9F);
+    return control ? u' ' : unit;
+}
+
+void decodeWindows1252(const unsigned char* bytes, std::size_t size, Text& line)
+{
+    line.resize(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        const unsigned char byte = bytes[i];
+        line[i] = visible(byte >= 0x80 && byte <= 0x9F ? windows1252High[byte - 0x80] : byte);
+    }
+}
+
+} // namespace
+
+bool isAscii(std::string_view bytes)
+{
+    unsigned char all = 0;
+    for (const char byte : bytes) {
+        all |= static_cast<unsigned char>(byte);
+    }
+    return all < 0x80;
+}
+
+void decodeLine(std::string_view bytes, Text& line)
+{
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (isAscii(bytes)) {
+        line.resize(bytes.size());
+        decodeAscii(bytes, line.data());
+        return;
+    }
+    line.clear();
+    if (!appendUtf8(bytes, line)) {
+        decodeWindows1252(data, bytes.size(), line);
+        return;
+    }
+    for (auto& unit : line) {
+        unit = visible(unit);
+    }
+}
+
+void decodeAscii(std::string_view bytes, char16_t* out)
+{
+    const char* in = bytes.data();
+    std::size_t done = 0;
+#ifdef KELVARO_SSE2
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i space = _mm_set1_epi8(' ');
+    const __m128i tab = _mm_set1_epi8('\t');
+    const __m128i del = _mm_set1_epi8(0x7F);
+    const auto decodeChunk = [&](std::size_t at) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + at));
+        const __m128i control = _mm_or_si128(
+            _mm_andnot_si128(_mm_cmpeq_epi8(chunk, tab), _mm_cmplt_epi8(chunk, space)),
+            _mm_cmpeq_epi8(chunk, del));
+        const __m128i visibleChunk
+            = _mm_or_si128(_mm_andnot_si128(control, chunk), _mm_and_si128(control, space));
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(visibleChunk, zero));
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(out + at + 8), _mm_unpackhi_epi8(visibleChunk, zero));
+    };
+    if (bytes.size() >= 16) {
+        for (; done + 16 <= bytes.size(); done += 16) {
+            decodeChunk(done);
+        }
+        // The last sixteen bytes once more, overlapping, instead of one by one.
+        decodeChunk(bytes.size() - 16);
+        done = bytes.size();
+    }
+#endif
+    for (; done < bytes.size(); ++done) {
+        out[done] = visible(static_cast<unsigned char>(in[done]));
+    }
+}
+
+} // namespace kelvaro

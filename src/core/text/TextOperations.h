@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/text/RuntimeError.h"
+#include "core/text/Text.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+
+namespace kelvaro {
+
+namespace detail {
+
+template <typename View> View pieceOf(View text, std::ptrdiff_t s, std::ptrdiff_t n)
+{
+    if (s < 1 || n < 0) {
+        throw RuntimeError(u"Invalid procedure call or argument");
+    }
+    const auto start = static_cast<std::size_t>(s - 1);
+    if (start >= text.size()) {
+        return {};
+    }
+    return text.substr(start, static_cast<std::size_t>(n));
+}
+
+template <typename View> View trimmedOf(View text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == View::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+} // namespace detail
+
+// The characters of text from column s (counted from 1) up to column s + n - 1,
+// cut at the end of the text; empty when s lies past the end. Fails with
+// RuntimeError for s < 1 or n < 0. The result views text: keep text alive.
+inline TextView piece(TextView text, std::ptrdiff_t s, std::ptrdiff_t n)
+{
+    return detail::pieceOf(text, s, n);
+}
+
+// text without leading and trailing spaces (code 32 only); a view of text.
+inline TextView trimmed(TextView text)
+{
+    return detail::trimmedOf(text);
+}
+
+// The same on columns that are plain ASCII bytes, one byte a column, on which
+// the search tests a line before it reads the line as text. Inline, as they
+// run for nearly every line.
+inline std::string_view piece(std::string_view columns, std::ptrdiff_t s, std::ptrdiff_t n)
+{
+    return detail::pieceOf(columns, s, n);
+}
+
+inline std::string_view trimmed(std::string_view columns)
+{
+    return detail::trimmedOf(columns);
+}
+
+// Whether the columns, as text or as plain ASCII bytes, are the characters of text.
+inline bool sameText(TextView columns, TextView text)
+{
+    return columns == text;
+}
+
+inline bool sameText(std::string_view columns, TextView text)
+{
+    if (columns.size() != text.size()) {
+        return false;
+    }
+    // Codes are short: every character is compared, with one decision at the end.
+    char16_t differences = 0;
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        differences
+            |= static_cast<char16_t>(static_cast<unsigned char>(columns[column]) ^ text[column]);
+    }
+    return differences == 0;
+}
+
+} // namespace kelvaro

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/form/FormsRuntime.h"
+
+#include <vector>
+
+namespace kelvaro {
+
+// A forms runtime without a window: controls, clipboard and screen live in
+// memory, and pumping handles nothing. Runs the real procedures for the
+// benchmark and for checks that need no toolkit.
+class HeadlessRuntime : public FormsRuntime {
+public:
+    explicit HeadlessRuntime(Text programDirectory);
+
+    Text fieldText(Control field) override;
+    void setFieldText(Control field, const Text& text) override;
+    void setLabelCaption(Control label, const Text& text) override;
+    void clearList(Control list) override;
+    void appendListItem(Control list, Text text) override;
+    std::int32_t listCount(Control list) override;
+    std::int32_t isListItemSelected(Control list, std::int32_t index) override;
+    Text listItemText(Control list, std::int32_t index) override;
+    void clearClipboard() override;
+    void setClipboardText(const Text& text) override;
+    float screenWidth() override;
+    float screenHeight() override;
+    float windowWidth() override;
+    float windowHeight() override;
+    void setWindowLeft(float left) override;
+    void setWindowTop(float top) override;
+    Text programDirectory() override;
+    void pumpEvents() override;
+    void endProgram() override;
+    Text upperCase(const Text& text) override;
+    void showProblem(const Text& text) override;
+    void clearProblem() override;
+
+    const std::vector<Text>& entries() const
+    {
+        return entries_;
+    }
+    const Text& problem() const
+    {
+        return problem_;
+    }
+    const Text& clipboard() const
+    {
+        return clipboard_;
+    }
+    void select(std::int32_t index)
+    {
+        selected_ = index;
+    }
+
+private:
+    Text& field(Control field);
+
+    Text programDirectory_;
+    Text text3_;
+    Text text4_;
+    Text label3_;
+    std::vector<Text> entries_;
+    std::int32_t selected_ = -1;
+    Text clipboard_;
+    Text problem_;
+};
+
+} // namespace kelvaro

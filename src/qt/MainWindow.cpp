@@ -1,0 +1,190 @@
+#include "qt/MainWindow.h"
+
+#include "core/form/WindowDefinition.h"
+#include "qt/CodeField.h"
+#include "qt/QtText.h"
+#include "qt/RouteListModel.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+
+#include <vector>
+
+namespace kelvaro {
+
+namespace {
+
+constexpr double twipsPerPixel = 15;
+
+int pixels(int twips)
+{
+    return qRound(twips / twipsPerPixel);
+}
+
+QFont controlFont()
+{
+    const FontDefinition& definition = mainWindowDefinition.font;
+    QFont font(toQString(Text(definition.face)));
+    font.setPointSizeF(definition.pointSize);
+    font.setWeight(static_cast<QFont::Weight>(definition.weight));
+    return font;
+}
+
+QPalette::ColorRole textRole(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Label:
+        return QPalette::WindowText;
+    case ControlKind::PushButton:
+        return QPalette::ButtonText;
+    default:
+        return QPalette::Text;
+    }
+}
+
+QPalette::ColorRole backgroundRole(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Label:
+        return QPalette::Window;
+    case ControlKind::PushButton:
+        return QPalette::Button;
+    default:
+        return QPalette::Base;
+    }
+}
+
+Qt::Alignment alignmentOf(TextAlignment alignment)
+{
+    return alignment == TextAlignment::Centred ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+QWidget* createLabel(const ControlDefinition& definition, QWidget* parent)
+{
+    auto* label = new QLabel(toQString(Text(definition.startText)), parent);
+    label->setAutoFillBackground(true);
+    label->setWordWrap(true);
+    label->setAlignment(alignmentOf(definition.alignment) | Qt::AlignTop);
+    return label;
+}
+
+QWidget* createField(const ControlDefinition& definition, QWidget* parent)
+{
+    auto* field = new CodeField(toQString(Text(definition.startText)), parent);
+    field->setAlignment(alignmentOf(definition.alignment) | Qt::AlignVCenter);
+    return field;
+}
+
+QWidget* createButton(const ControlDefinition& definition, QWidget* parent)
+{
+    auto* button = new QPushButton(toQString(Text(definition.startText)), parent);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+QWidget* createList(RouteListModel* model, QWidget* parent)
+{
+    auto* list = new QListView(parent);
+    list->setModel(model);
+    list->setUniformItemSizes(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return list;
+}
+
+void applyColours(QWidget* widget, const ControlDefinition& definition)
+{
+    QPalette palette = widget->palette();
+    if (definition.textColour) {
+        palette.setColor(textRole(definition.kind), QColor::fromRgb(*definition.textColour));
+    }
+    if (definition.background) {
+        palette.setColor(backgroundRole(definition.kind), QColor::fromRgb(*definition.background));
+    }
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+MainWindow::MainWindow()
+    : routeList_(new RouteListModel(this))
+{
+    setWindowTitle(toQString(Text(mainWindowDefinition.caption)));
+    setWindowIcon(QIcon(QStringLiteral(":/kelvaro.ico")));
+    setFixedSize(
+        pixels(mainWindowDefinition.clientWidth), pixels(mainWindowDefinition.clientHeight));
+
+    // Created back to front: a later child lies in front of an earlier one.
+    const QFont font = controlFont();
+    for (auto it = mainWindowDefinition.controls.rbegin();
+         it != mainWindowDefinition.controls.rend(); ++it) {
+        QWidget* widget = nullptr;
+        switch (it->kind) {
+        case ControlKind::Label:
+            widget = createLabel(*it, this);
+            break;
+        case ControlKind::TextField:
+            widget = createField(*it, this);
+            break;
+        case ControlKind::PushButton:
+            widget = createButton(*it, this);
+            break;
+        case ControlKind::ListBox:
+            widget = createList(routeList_, this);
+            break;
+        }
+        widget->setObjectName(toQString(Text(it->name)));
+        widget->setGeometry(
+            pixels(it->left), pixels(it->top), pixels(it->width), pixels(it->height));
+        widget->setFont(font);
+        applyColours(widget, *it);
+        controls_[static_cast<std::size_t>(it->control)] = widget;
+    }
+    setTabOrder();
+}
+
+void MainWindow::setTabOrder()
+{
+    const std::vector<const ControlDefinition*> focusable = tabOrder();
+    for (std::size_t i = 1; i < focusable.size(); ++i) {
+        QWidget::setTabOrder(control(focusable[i - 1]->control), control(focusable[i]->control));
+    }
+}
+
+QWidget* MainWindow::control(Control control) const
+{
+    return controls_[static_cast<std::size_t>(control)];
+}
+
+CodeField* MainWindow::field(Control field) const
+{
+    return qobject_cast<CodeField*>(control(field));
+}
+
+QLabel* MainWindow::label(Control label) const
+{
+    return qobject_cast<QLabel*>(control(label));
+}
+
+QPushButton* MainWindow::button(Control button) const
+{
+    return qobject_cast<QPushButton*>(control(button));
+}
+
+QListView* MainWindow::list() const
+{
+    return static_cast<QListView*>(control(Control::RouteList));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    emit closing();
+    event->accept();
+}
+
+} // namespace kelvaro

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/form/Control.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QListView;
+class QPushButton;
+
+namespace kelvaro {
+
+class CodeField;
+class RouteListModel;
+
+// The window built from mainWindowDefinition: every control at its place, with
+// the table's texts, font and colours, in its front-to-back and tab order.
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    MainWindow();
+
+    QWidget* control(Control control) const;
+    CodeField* field(Control field) const;
+    QLabel* label(Control label) const;
+    QPushButton* button(Control button) const;
+    QListView* list() const;
+    RouteListModel& routeList() const
+    {
+        return *routeList_;
+    }
+
+signals:
+    // The window is being closed from its title bar or by the program.
+    void closing();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void setTabOrder();
+
+    std::array<QWidget*, controlCount> controls_ {};
+    RouteListModel* routeList_;
+};
+
+} // namespace kelvaro

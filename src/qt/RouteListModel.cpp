@@ -1,0 +1,72 @@
+#include "qt/RouteListModel.h"
+
+#include <algorithm>
+
+namespace kelvaro {
+
+namespace {
+
+constexpr qint64 shortestBatchIntervalMs = 50;
+// A batch's layout costs about 0.15 microseconds per row; one batch per
+// microsecond per row keeps that below a sixth of the time the list fills.
+constexpr qint64 rowsPerBatchIntervalMs = 1000;
+
+} // namespace
+
+RouteListModel::RouteListModel(QObject* parent)
+    : QAbstractListModel(parent)
+{
+    batchTimer_.setSingleShot(true);
+    connect(&batchTimer_, &QTimer::timeout, this, &RouteListModel::showPending);
+    sinceLastBatch_.start();
+}
+
+int RouteListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : shownCount_;
+}
+
+QVariant RouteListModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= shownCount_) {
+        return {};
+    }
+    return entries_[static_cast<std::size_t>(index.row())];
+}
+
+void RouteListModel::clear()
+{
+    batchTimer_.stop();
+    beginResetModel();
+    entries_.clear();
+    shownCount_ = 0;
+    endResetModel();
+}
+
+void RouteListModel::append(QString entry)
+{
+    entries_.push_back(std::move(entry));
+    if (!batchTimer_.isActive()) {
+        batchTimer_.start(
+            static_cast<int>(std::max<qint64>(0, batchIntervalMs() - sinceLastBatch_.elapsed())));
+    }
+}
+
+void RouteListModel::showPending()
+{
+    batchTimer_.stop();
+    const auto total = static_cast<int>(entries_.size());
+    if (total > shownCount_) {
+        beginInsertRows({}, shownCount_, total - 1);
+        shownCount_ = total;
+        endInsertRows();
+    }
+    sinceLastBatch_.start();
+}
+
+qint64 RouteListModel::batchIntervalMs() const
+{
+    return std::max(shortestBatchIntervalMs, shownCount_ / rowsPerBatchIntervalMs);
+}
+
+} // namespace kelvaro

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "core/form/FormsRuntime.h"
+#include "core/form/MainForm.h"
+#include "core/form/WindowDefinition.h"
+
+#include <windows.h>
+
+#include <array>
+
+namespace kelvaro {
+
+// The window MainForm lives in, built from mainWindowDefinition, and the forms
+// runtime its procedures reach the controls through.
+class MainWindow final : public FormsRuntime {
+public:
+    MainWindow(HINSTANCE instance, Text programDirectory);
+    ~MainWindow() override;
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // Creates the window and its controls, centres it, then shows it with
+    // the focus in the origin field.
+    void open(int showCommand);
+    // Handles messages until the program ends; returns its exit code.
+    int run();
+    // One message with the window's keyboard navigation; what run and
+    // pumpEvents do with each message they take from the queue.
+    void processMessage(MSG& message);
+
+    HWND handle() const
+    {
+        return window_;
+    }
+    HWND controlHandle(Control control) const;
+    bool ending() const
+    {
+        return quitRequested_;
+    }
+
+    Text fieldText(Control field) override;
+    void setFieldText(Control field, const Text& text) override;
+    void setLabelCaption(Control label, const Text& text) override;
+    void clearList(Control list) override;
+    void appendListItem(Control list, Text text) override;
+    std::int32_t listCount(Control list) override;
+    std::int32_t isListItemSelected(Control list, std::int32_t index) override;
+    Text listItemText(Control list, std::int32_t index) override;
+    void clearClipboard() override;
+    void setClipboardText(const Text& text) override;
+    float screenWidth() override;
+    float screenHeight() override;
+    float windowWidth() override;
+    float windowHeight() override;
+    void setWindowLeft(float left) override;
+    void setWindowTop(float top) override;
+    Text programDirectory() override;
+    void pumpEvents() override;
+    void endProgram() override;
+    Text upperCase(const Text& text) override;
+    void showProblem(const Text& text) override;
+    void clearProblem() override;
+
+private:
+    static LRESULT CALLBACK windowProcedure(
+        HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK fieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void onCommand(WPARAM wParam);
+    LRESULT onControlColour(HDC context, HWND control);
+    void onDpiChanged(WPARAM wParam, const RECT& suggested);
+    void onActivate(WPARAM wParam);
+    void onClose();
+    void onFieldDoubleClick(HWND field);
+
+    void createControls();
+    void applyDpi(UINT dpi);
+    void resizeClientArea(int width, int height);
+    bool moveFocusOnTab(const MSG& message);
+    template <typename Procedure> void runProcedure(Procedure procedure);
+    void requestQuit();
+    void suspendListRedraw();
+    void resumeListRedraw();
+
+    HWND control(Control control, ControlKind kind) const;
+    RECT outerRectangle() const;
+    float toTwips(int pixels) const;
+    int toPixels(float twips) const;
+
+    HINSTANCE instance_;
+    Text programDirectory_;
+    MainForm form_;
+    HWND window_ = nullptr;
+    std::array<HWND, controlCount> controls_ {};
+    WNDPROC editProcedure_ = nullptr;
+    HFONT font_ = nullptr;
+    HBRUSH listBackground_ = nullptr;
+    UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
+    HWND focusWhenInactive_ = nullptr;
+    bool quitRequested_ = false;
+    bool listRedrawSuspended_ = false;
+    ULONGLONG lastListRedraw_ = 0;
+};
+
+} // namespace kelvaro

@@ -1,0 +1,247 @@
+#include "win32/MainWindow.h"
+
+#include "core/text/RuntimeError.h"
+#include "win32/Clipboard.h"
+#include "win32/SystemError.h"
+#include "win32/Twips.h"
+#include "win32/WideText.h"
+
+#include <cmath>
+
+namespace kelvaro {
+
+namespace {
+
+// While a query fills the list it draws itself this often.
+constexpr ULONGLONG listRedrawIntervalMs = 100;
+
+Text windowText(HWND window)
+{
+    Text text(static_cast<std::size_t>(GetWindowTextLengthW(window)), u'\0');
+    if (!text.empty()) {
+        const int copied = GetWindowTextW(window, wide(text), static_cast<int>(text.size()) + 1);
+        text.resize(static_cast<std::size_t>(copied));
+    }
+    return text;
+}
+
+void setWindowText(HWND window, const Text& text)
+{
+    if (!SetWindowTextW(window, wide(text))) {
+        throw systemError(u"Cannot set a control's text");
+    }
+}
+
+} // namespace
+
+HWND MainWindow::control(Control control, ControlKind kind) const
+{
+    if (definitionOf(control).kind != kind) {
+        throw RuntimeError(
+            Text { definitionOf(control).name } + u" is not the kind of control asked for");
+    }
+    return controlHandle(control);
+}
+
+Text MainWindow::fieldText(Control field)
+{
+    return windowText(control(field, ControlKind::TextField));
+}
+
+void MainWindow::setFieldText(Control field, const Text& text)
+{
+    setWindowText(control(field, ControlKind::TextField), text);
+}
+
+void MainWindow::setLabelCaption(Control label, const Text& text)
+{
+    setWindowText(control(label, ControlKind::Label), text);
+}
+
+void MainWindow::clearList(Control list)
+{
+    SendMessageW(control(list, ControlKind::ListBox), LB_RESETCONTENT, 0, 0);
+}
+
+// Redrawing after every item would cost milliseconds each; the list draws
+// itself again at the pump every listRedrawIntervalMs and when the
+// procedure ends.
+void MainWindow::appendListItem(Control list, Text text)
+{
+    HWND listBox = control(list, ControlKind::ListBox);
+    suspendListRedraw();
+    const LRESULT added
+        = SendMessageW(listBox, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide(text)));
+    if (added == LB_ERR || added == LB_ERRSPACE) {
+        throw RuntimeError(u"The list has no room for another entry");
+    }
+}
+
+std::int32_t MainWindow::listCount(Control list)
+{
+    return static_cast<std::int32_t>(
+        SendMessageW(control(list, ControlKind::ListBox), LB_GETCOUNT, 0, 0));
+}
+
+std::int32_t MainWindow::isListItemSelected(Control list, std::int32_t index)
+{
+    const LRESULT selected = SendMessageW(
+        control(list, ControlKind::ListBox), LB_GETSEL, static_cast<WPARAM>(index), 0);
+    if (selected == LB_ERR) {
+        throw RuntimeError(u"No list entry at that index");
+    }
+    return selected > 0 ? -1 : 0;
+}
+
+Text MainWindow::listItemText(Control list, std::int32_t index)
+{
+    HWND listBox = control(list, ControlKind::ListBox);
+    const LRESULT length = SendMessageW(listBox, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (length == LB_ERR) {
+        throw RuntimeError(u"No list entry at that index");
+    }
+    Text text(static_cast<std::size_t>(length), u'\0');
+    const LRESULT copied = SendMessageW(
+        listBox, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(wide(text)));
+    text.resize(static_cast<std::size_t>(copied == LB_ERR ? 0 : copied));
+    return text;
+}
+
+void MainWindow::clearClipboard()
+{
+    emptyClipboard(window_);
+}
+
+void MainWindow::setClipboardText(const Text& text)
+{
+    putClipboardText(window_, text);
+}
+
+float MainWindow::screenWidth()
+{
+    return toTwips(GetSystemMetricsForDpi(SM_CXSCREEN, dpi_));
+}
+
+float MainWindow::screenHeight()
+{
+    return toTwips(GetSystemMetricsForDpi(SM_CYSCREEN, dpi_));
+}
+
+float MainWindow::windowWidth()
+{
+    const RECT outer = outerRectangle();
+    return toTwips(outer.right - outer.left);
+}
+
+float MainWindow::windowHeight()
+{
+    const RECT outer = outerRectangle();
+    return toTwips(outer.bottom - outer.top);
+}
+
+void MainWindow::setWindowLeft(float left)
+{
+    const RECT outer = outerRectangle();
+    if (!SetWindowPos(window_, nullptr, toPixels(left), outer.top, 0, 0,
+            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)) {
+        throw systemError(u"Cannot move the window");
+    }
+}
+
+void MainWindow::setWindowTop(float top)
+{
+    const RECT outer = outerRectangle();
+    if (!SetWindowPos(window_, nullptr, outer.left, toPixels(top), 0, 0,
+            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)) {
+        throw systemError(u"Cannot move the window");
+    }
+}
+
+Text MainWindow::programDirectory()
+{
+    return programDirectory_;
+}
+
+void MainWindow::pumpEvents()
+{
+    if (listRedrawSuspended_ && GetTickCount64() - lastListRedraw_ >= listRedrawIntervalMs) {
+        resumeListRedraw();
+    }
+    MSG message;
+    // A quit taken from the queue here is remembered in quitRequested_, so
+    // the main loop ends once the running procedure has unwound.
+    while (!quitRequested_ && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            quitRequested_ = true;
+            break;
+        }
+        processMessage(message);
+    }
+}
+
+void MainWindow::endProgram()
+{
+    requestQuit();
+}
+
+Text MainWindow::upperCase(const Text& text)
+{
+    Text upper = text;
+    if (!upper.empty()) {
+        CharUpperBuffW(wide(upper), static_cast<DWORD>(upper.size()));
+    }
+    return upper;
+}
+
+void MainWindow::showProblem(const Text& text)
+{
+    setWindowText(controlHandle(Control::HintLabel), text);
+}
+
+void MainWindow::clearProblem()
+{
+    setWindowText(
+        controlHandle(Control::HintLabel), Text { definitionOf(Control::HintLabel).startText });
+}
+
+void MainWindow::suspendListRedraw()
+{
+    if (!listRedrawSuspended_) {
+        SendMessageW(controlHandle(Control::RouteList), WM_SETREDRAW, FALSE, 0);
+        listRedrawSuspended_ = true;
+    }
+}
+
+void MainWindow::resumeListRedraw()
+{
+    if (!listRedrawSuspended_) {
+        return;
+    }
+    HWND listBox = controlHandle(Control::RouteList);
+    SendMessageW(listBox, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(
+        listBox, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    listRedrawSuspended_ = false;
+    lastListRedraw_ = GetTickCount64();
+}
+
+RECT MainWindow::outerRectangle() const
+{
+    RECT outer {};
+    if (!GetWindowRect(window_, &outer)) {
+        throw systemError(u"Cannot read the window's size");
+    }
+    return outer;
+}
+
+float MainWindow::toTwips(int pixels) const
+{
+    return pixelsToTwips(pixels, dpi_);
+}
+
+int MainWindow::toPixels(float twips) const
+{
+    return static_cast<int>(std::lround(twips * static_cast<float>(dpi_) / twipsPerInch));
+}
+
+} // namespace kelvaro

@@ -1,0 +1,234 @@
+#include "core/routes/FileSource.h"
+#include "core/text/Utf8.h"
+#include "support/CaseName.h"
+#include "support/RouteLines.h"
+#include "support/ScriptedRuntime.h"
+#include "support/ScriptedSource.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kelvaro {
+namespace {
+
+using testing::routeEntry;
+using testing::routeLine;
+using testing::ScriptedRuntime;
+using testing::utf8;
+
+struct QueryCase {
+    const char* name;
+    Text origin;
+    Text destination;
+    Text shownOrigin;
+    Text shownDestination;
+    Text header;
+};
+
+class RouteQueryCodesTest : public ::testing::TestWithParam<QueryCase> { };
+
+TEST_P(RouteQueryCodesTest, WritesCapitalsBackAndShowsTheHeader)
+{
+    const QueryCase& c = GetParam();
+    ScriptedRuntime runtime("");
+    MainForm form(runtime, testing::pumpAfterEveryMatch());
+    runtime.type(Control::OriginField, c.origin);
+    runtime.type(Control::DestinationField, c.destination);
+
+    form.getRoute();
+
+    EXPECT_EQ(runtime.field(Control::OriginField), c.shownOrigin);
+    EXPECT_EQ(runtime.field(Control::DestinationField), c.shownDestination);
+    EXPECT_EQ(runtime.label3(), c.header);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, RouteQueryCodesTest,
+    ::testing::Values(
+        QueryCase { "LowerAndMixedCase", u"eddf", u"EdDm", u"EDDF", u"EDDM", u"EDDF - EDDM" },
+        QueryCase { "BothEmpty", u"", u"", u"", u"", u" - " },
+        QueryCase {
+            "BlanksKept", u" eddf  ", u"\teddm ", u" EDDF  ", u"\tEDDM ", u" EDDF   - \tEDDM " },
+        QueryCase {
+            "AnyLengthDigitsAndPunctuation", u"ed1-f.x", u"k", u"ED1-F.X", u"K", u"ED1-F.X - K" },
+        QueryCase { "LettersBeyondAscii", u"\u00e9dd\u00f6", u"\u0111", u"\u00c9DD\u00d6",
+            u"\u0110", u"\u00c9DD\u00d6 - \u0110" }),
+    testing::CaseName {});
+
+TEST(RouteQueryTest, RunsItsStepsInOrderBeforeTheSearch)
+{
+    ScriptedRuntime runtime("");
+    MainForm form(runtime, testing::pumpAfterEveryMatch());
+    runtime.type(Control::OriginField, u"eddf");
+    runtime.type(Control::DestinationField, u"eddm");
+
+    form.getRoute();
+
+    const std::vector<std::string> steps { "clearProblem()", "clearList(List1)", "fieldText(Text3)",
+        "upperCase(eddf)", "setFieldText(Text3,EDDF)", "pumpEvents()", "fieldText(Text4)",
+        "upperCase(eddm)", "setFieldText(Text4,EDDM)", "pumpEvents()", "fieldText(Text3)",
+        "fieldText(Text4)", "setLabelCaption(Label3,EDDF - EDDM)", "programDirectory()" };
+    ASSERT_GE(runtime.calls().size(), steps.size());
+    std::vector<std::string> calls(
+        runtime.calls().begin(), runtime.calls().begin() + std::ssize(steps));
+    // The header may read its two fields in either order.
+    std::sort(calls.begin() + 10, calls.begin() + 12);
+    EXPECT_EQ(calls, steps);
+}
+
+TEST(RouteQueryTest, SameQueryTwiceGivesTheSameListAndLeavesTheClipboardAlone)
+{
+    ScriptedRuntime runtime(routeLine("EDDF", "EDDM", "R1") + routeLine("EDDF", "EDDM", "R2"));
+    MainForm form(runtime, testing::pumpAfterEveryMatch());
+    runtime.setEntries({ u"old entry" });
+    runtime.select(0);
+    runtime.putOnClipboard(u"earlier");
+    runtime.type(Control::OriginField, u"eddf");
+    runtime.type(Control::DestinationField, u"eddm");
+
+    form.getRoute();
+    form.getRoute();
+
+    const std::vector<std::string> expected { routeEntry("R1"), routeEntry("R2") };
+    EXPECT_EQ(testing::utf8(runtime.entries()), expected);
+    EXPECT_EQ(runtime.clipboard(), u"earlier");
+    EXPECT_TRUE(runtime.callsTo("clearClipboard").empty());
+    EXPECT_TRUE(runtime.callsTo("setClipboardText").empty());
+}
+
+TEST(RouteQueryTest, QueryWithoutMatchesLeavesTheListEmptyUnderTheNewHeader)
+{
+    ScriptedRuntime runtime(routeLine("EDDF", "EDDM", "R"));
+    MainForm form(runtime, testing::pumpAfterEveryMatch());
+    runtime.setEntries({ u"old entry" });
+    runtime.type(Control::OriginField, u"lfpg");
+    runtime.type(Control::DestinationField, u"egll");
+
+    form.getRoute();
+
+    EXPECT_TRUE(runtime.entries().empty());
+    EXPECT_EQ(runtime.label3(), u"LFPG - EGLL");
+}
+
+struct FailingCase {
+    const char* name;
+    const char* service;
+    int call;
+};
+
+class FailingServiceInTheQueryTest : public ::testing::TestWithParam<FailingCase> { };
+
+TEST_P(FailingServiceInTheQueryTest, EndsTheQueryThereAndShowsTheProblem)
+{
+    ScriptedRuntime runtime(routeLine("EDDF", "EDDM", "R"));
+    MainForm form(runtime, testing::pumpAfterEveryMatch());
+    runtime.type(Control::OriginField, u"eddf");
+    runtime.type(Control::DestinationField, u"eddm");
+    runtime.failOn(GetParam().service, GetParam().call);
+
+    form.getRoute();
+
+    const std::vector<std::string>& calls = runtime.calls();
+    ASSERT_GE(calls.size(), 2U);
+    EXPECT_TRUE(calls[calls.size() - 2].starts_with(GetParam().service)) << calls[calls.size() - 2];
+    EXPECT_EQ(runtime.label5(), fromUtf8(GetParam().service) + u" failed");
+    EXPECT_TRUE(runtime.entries().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Services, FailingServiceInTheQueryTest,
+    ::testing::Values(FailingCase { "ClearProblem", "clearProblem", 1 },
+        FailingCase { "ClearList", "clearList", 1 },
+        FailingCase { "ReadingTheOrigin", "fieldText", 1 },
+        FailingCase { "UpperCasingTheDestination", "upperCase", 2 },
+        FailingCase { "WritingTheDestinationBack", "setFieldText", 2 },
+        FailingCase { "ReadingAFieldForTheHeader", "fieldText", 3 },
+        FailingCase { "SettingTheHeader", "setLabelCaption", 1 },
+        FailingCase { "ProgramDirectory", "programDirectory", 1 }),
+    testing::CaseName {});
+
+TEST(FailingServiceInTheSearchTest, FailedAppendLosesOnlyThatEntry)
+{
+    ScriptedRuntime runtime(routeLine("EDDF", "EDDM", "R1") + routeLine("EDDF", "EDDM", "R2")
+        + routeLine("EDDF", "EDDM", "R3"));
+    MainForm form(runtime, testing::pumpAfterEveryMatch());
+    runtime.type(Control::OriginField, u"EDDF");
+    runtime.type(Control::DestinationField, u"EDDM");
+    runtime.failOn("appendListItem", 2);
+
+    form.getRoute();
+
+    const std::vector<std::string> expected { routeEntry("R1"), routeEntry("R3") };
+    EXPECT_EQ(testing::utf8(runtime.entries()), expected);
+    EXPECT_EQ(runtime.pumpCount(), 2 + 3);
+    EXPECT_EQ(
+        utf8(runtime.label5()), "1 route could not be added to the list: appendListItem failed");
+}
+
+Text cannotRead(const testing::RouteFileFixture& directory, unsigned long error)
+{
+    return u"Cannot read " + directory.pathText() + u": " + systemReason(error);
+}
+
+TEST(RouteQueryTest, MissingRouteFileIsShownUntilTheNextQuery)
+{
+    ScriptedRuntime runtime;
+    MainForm form(runtime, testing::pumpAfterEveryMatch());
+    runtime.setEntries({ u"old entry" });
+    runtime.type(Control::OriginField, u"EDDF");
+
+    form.getRoute();
+
+    EXPECT_TRUE(runtime.entries().empty());
+    EXPECT_EQ(runtime.label5(), cannotRead(runtime.routeFile(), testing::missingFileError));
+    EXPECT_EQ(runtime.pumpCount(), 2);
+
+    runtime.routeFile().write(routeLine("EDDF", "", "R"));
+    form.getRoute();
+
+    EXPECT_EQ(runtime.callsTo("clearProblem").size(), 2U);
+    EXPECT_EQ(runtime.label5(), ScriptedRuntime().label5());
+    EXPECT_EQ(runtime.entries().size(), 1U);
+}
+
+TEST(RouteQueryTest, RouteFileThatIsADirectoryIsShown)
+{
+    ScriptedRuntime runtime;
+    MainForm form(runtime, testing::pumpAfterEveryMatch());
+    std::filesystem::create_directory(runtime.routeFile().path());
+
+    form.getRoute();
+
+    EXPECT_TRUE(runtime.entries().empty());
+    EXPECT_EQ(runtime.label5(), cannotRead(runtime.routeFile(), testing::directoryError));
+}
+
+TEST(RouteQueryTest, ReadErrorInTheMiddleShowsTheProblemAndKeepsTheEntriesBeforeIt)
+{
+    ScriptedRuntime runtime;
+    const std::string bytes = routeLine("EDDF", "EDDM", "R1") + routeLine("EDDF", "EDDM", "R2")
+        + routeLine("EDDF", "EDDM", "R3");
+    // The read fails within the third line.
+    const auto failingRead = [&](const Text&, Text&) -> std::unique_ptr<ByteSource> {
+        return std::make_unique<testing::ScriptedSource>(
+            bytes.substr(0, bytes.size() - 5), 16, u"Input/output error");
+    };
+    MainForm form(runtime, testing::pumpAfterEveryMatch(), failingRead);
+    runtime.type(Control::OriginField, u"EDDF");
+    runtime.type(Control::DestinationField, u"EDDM");
+
+    form.getRoute();
+
+    const std::vector<std::string> expected { routeEntry("R1"), routeEntry("R2") };
+    EXPECT_EQ(testing::utf8(runtime.entries()), expected);
+    EXPECT_EQ(runtime.label5(),
+        u"Cannot read " + runtime.routeFile().pathText() + u": Input/output error");
+}
+
+} // namespace
+} // namespace kelvaro

@@ -1,0 +1,241 @@
+#include "support/CaseName.h"
+#include "support/RouteLines.h"
+#include "support/ScriptedRuntime.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kelvaro {
+namespace {
+
+using testing::routeEntry;
+using testing::routeLine;
+using testing::ScriptedRuntime;
+using namespace std::string_literals;
+
+struct SearchCase {
+    const char* name;
+    std::string file;
+    Text origin;
+    Text destination;
+    std::vector<std::string> entries;
+    // Lines that pass the origin test, each followed by a pump.
+    int originMatches;
+};
+
+class RouteSearchTest : public ::testing::TestWithParam<SearchCase> { };
+
+TEST_P(RouteSearchTest, AppendsOneEntryPerMatchingLineInFileOrder)
+{
+    const SearchCase& c = GetParam();
+    ScriptedRuntime runtime(c.file);
+    MainForm form(runtime, testing::pumpAfterEveryMatch());
+    runtime.type(Control::OriginField, c.origin);
+    runtime.type(Control::DestinationField, c.destination);
+
+    form.getRoute();
+
+    EXPECT_EQ(testing::utf8(runtime.entries()), c.entries);
+    EXPECT_EQ(runtime.pumpCount(), 2 + c.originMatches);
+    EXPECT_TRUE(runtime.callsTo("showProblem").empty());
+    EXPECT_FALSE(runtime.routeFile().isOpen());
+}
+
+std::string withLineEnd(std::string line, std::string_view end)
+{
+    line.resize(line.size() - 2);
+    return line + std::string(end);
+}
+
+std::string withColumnOne(std::string_view columnOne, std::string line)
+{
+    return std::string(columnOne) + line.substr(1);
+}
+
+// The route file's reading block: a line end split across two needs care.
+constexpr std::size_t blockSize = 256 * 1024;
+
+// Up to the third comma, at column 23; the fourth is the caller's.
+const std::string threeCommas = "XEDDF,EDDM , 250   350,";
+
+INSTANTIATE_TEST_SUITE_P(CodesAndCase, RouteSearchTest,
+    ::testing::Values(SearchCase { "MatchingLinesInFileOrder",
+                          routeLine("EDDF", "EDDM", "R1") + routeLine("EDDF", "EDDK", "R2")
+                              + routeLine("LFPG", "EDDM", "R3") + routeLine("EDDF", "EDDM", "R4"),
+                          u"EDDF", u"EDDM", { routeEntry("R1"), routeEntry("R4") }, 3 },
+        SearchCase { "IdenticalLinesGiveIdenticalEntries",
+            routeLine("EDDF", "EDDM", "R") + routeLine("EDDF", "EDDM", "R"), u"EDDF", u"EDDM",
+            { routeEntry("R"), routeEntry("R") }, 2 },
+        SearchCase { "CodesTypedInLowerCaseAreSearchedInCapitals", routeLine("EDDF", "EDDM", "R"),
+            u"eddf", u"eDdM", { routeEntry("R") }, 1 },
+        SearchCase { "LowerCaseCodesInTheFileNeverMatch",
+            routeLine("eddf", "EDDM", "R1") + routeLine("EDDF", "eddm", "R2"), u"eddf", u"eddm", {},
+            1 },
+        SearchCase { "EmptyOriginPassesEveryLine",
+            routeLine("EDDF", "EDDM", "R1") + routeLine("LFPG", "EDDM", "R2")
+                + routeLine("LFPG", "EGLL", "R3"),
+            u"", u"EDDM", { routeEntry("R1"), routeEntry("R2") }, 3 },
+        SearchCase { "ShorterOriginIsAPrefix",
+            routeLine("EDDF", "EDDM", "R1") + routeLine("EDDH", "EDDM", "R2")
+                + routeLine("LFPG", "EDDM", "R3"),
+            u"ED", u"EDDM", { routeEntry("R1"), routeEntry("R2") }, 2 },
+        SearchCase {
+            "ColumnOneTakesNoPart", "EDDF,EDDM , 250   350,,  R\r\n", u"EDDF", u"EDDM", {}, 0 },
+        SearchCase { "LineShorterThanTheOriginFails", "XEDD\r\nX\r\n\r\n", u"EDDF", u"", {}, 0 },
+        SearchCase { "OriginMatchesDestinationDoesNot", routeLine("EDDF", "EDDK", "R"), u"EDDF",
+            u"EDDM", {}, 1 },
+        SearchCase { "SpacesAroundTheLineDestinationDoNotMatter",
+            routeLine("EDDF", "  EDDM   ", "R"), u"EDDF", u"EDDM", { routeEntry("R") }, 1 },
+        SearchCase { "SpacesTypedInTheDestinationDo", routeLine("EDDF", "EDDM", "R"), u"EDDF",
+            u" EDDM", {}, 1 },
+        SearchCase { "SpacesTypedInTheOriginAreSearchedFor",
+            routeLine("EDDF", "EDDM", "R1") + routeLine(" EDDF", "EDDM", "R2"), u" EDDF", u"EDDM",
+            { routeEntry("R2") }, 1 },
+        SearchCase { "NonAsciiOriginWindows1252AndUtf8",
+            "X\xC9"
+            "DDF,EDDM , 250   350,,  R1\r\nX\xC3\x89"
+            "DDF,EDDM , 250   350,,  R2\r\n",
+            u"\u00E9ddf", u"EDDM", { routeEntry("R1"), routeEntry("R2") }, 2 },
+        SearchCase { "EmptyFile", "", u"EDDF", u"EDDM", {}, 0 },
+        SearchCase { "EmptyLinesWithEmptyCodes", "\r\n\n", u"", u"", {}, 2 }),
+    testing::CaseName {});
+
+INSTANTIATE_TEST_SUITE_P(CommaColumns, RouteSearchTest,
+    ::testing::Values(
+        SearchCase { "SecondCommaAtColumn20", routeLine("EDDF", "EDDM" + std::string(8, ' '), "R"),
+            u"EDDF", u"EDDM", { routeEntry("R") }, 1 },
+        SearchCase { "SecondCommaAtColumn21TakesPrefixAfterIt",
+            routeLine("EDDF", "EDDM" + std::string(9, ' '), "R"), u"EDDF", u"EDDM",
+            { routeEntry("R") }, 1 },
+        SearchCase { "SecondCommaFarBeyondColumn20",
+            routeLine("EDDF", "EDDM" + std::string(100, ' '), "R"), u"EDDF", u"EDDM",
+            { routeEntry("R") }, 1 },
+        SearchCase { "DestinationReachingColumn20LosesIt",
+            routeLine("EDDF", std::string(10, ' ') + "EDDM", "R1")
+                + routeLine("EDDF", std::string(10, ' ') + "EDD", "R2"),
+            u"EDDF", u"EDDM", {}, 2 },
+        SearchCase { "DestinationEndingAtColumn19",
+            routeLine("EDDF", std::string(9, ' ') + "EDDM", "R"), u"EDDF", u"EDDM",
+            { routeEntry("R") }, 1 },
+        SearchCase { "DestinationUpToTheSecondCommaLosesItsLastCharacter",
+            "XEDDF,EDDM, 250   350,,  R\r\n", u"EDDF", u"EDDM", {}, 1 },
+        SearchCase { "DestinationUpToTheSecondCommaMatchesWithoutIt",
+            "XEDDF,EDDM, 250   350,,  R\r\n", u"EDDF", u"EDD", { routeEntry("R") }, 1 },
+        SearchCase { "OneColumnBetweenTheCommasIsAnEmptyDestination",
+            routeLine("EDDF", "", "R1") + routeLine("EDDF", "Q", "R2"), u"EDDF", u"",
+            { routeEntry("R1") }, 2 },
+        SearchCase { "CommasSideBySideGiveNoEntry",
+            routeLine("EDDF", "", "R1") + "XEDDF,, 250   350,,  R2\r\n", u"EDDF", u"",
+            { routeEntry("R1") }, 2 },
+        SearchCase { "NoCommaInColumns1To20GivesNoEntry",
+            routeLine("EDDF", "EDDM", "R1") + "XEDDF" + std::string(20, 'y')
+                + "EDDM , 250   350,,  R2\r\n",
+            u"EDDF", u"EDDM", { routeEntry("R1") }, 2 },
+        SearchCase { "SingleCommaAtColumn20GivesNoEntry",
+            routeLine("EDDF", "EDDM", "R1") + "XEDDF" + std::string(14, 'y')
+                + ",EDDM , 250   350,,  R2\r\n",
+            u"EDDF", u"EDDM", { routeEntry("R1") }, 2 },
+        SearchCase { "FourthCommaAtColumn200", threeCommas + std::string(176, 'y') + ",abROUTE\r\n",
+            u"EDDF", u"EDDM", { routeEntry("ROUTE") }, 1 },
+        SearchCase { "FourthCommaBeyondColumn200RouteFromColumn204",
+            threeCommas + std::string(180, 'y') + ",  ROUTE\r\n", u"EDDF", u"EDDM",
+            { routeEntry(",  ROUTE") }, 1 },
+        SearchCase { "FewerThanFourCommasRouteFromColumn204",
+            "XEDDF,EDDM , 250   350" + std::string(181, 'y') + "ROUTE\r\n", u"EDDF", u"EDDM",
+            { routeEntry("ROUTE") }, 1 },
+        SearchCase { "FewerThanFourCommasShortLineEmptyRoute", "XEDDF,EDDM , 250   350\r\n",
+            u"EDDF", u"EDDM", { routeEntry("") }, 1 },
+        SearchCase { "ShortLineShortSecondValue", "XEDDF,EDDM , 250   3\r\n", u"EDDF", u"EDDM",
+            { "250,3 / " }, 1 },
+        SearchCase {
+            "ShortLineShortFirstValue", "XEDDF,EDDM , 25\r\n", u"EDDF", u"EDDM", { "25, / " }, 1 },
+        SearchCase {
+            "LineEndingAtTheSecondComma", "XEDDF,EDDM ,", u"EDDF", u"EDDM", { ", / " }, 1 },
+        SearchCase { "LineOver1000Characters",
+            routeLine("EDDF", "EDDM", std::string(1500, 'r') + "END"), u"EDDF", u"EDDM",
+            { routeEntry(std::string(1500, 'r') + "END") }, 1 }),
+    testing::CaseName {});
+
+INSTANTIATE_TEST_SUITE_P(FileContent, RouteSearchTest,
+    ::testing::Values(
+        SearchCase { "LfLineEnds",
+            withLineEnd(routeLine("EDDF", "EDDM", "R1"), "\n") + routeLine("EDDF", "EDDM", "R2"),
+            u"EDDF", u"EDDM", { routeEntry("R1"), routeEntry("R2") }, 2 },
+        SearchCase { "CrLineEnds",
+            withLineEnd(routeLine("EDDF", "EDDM", "R1"), "\r") + routeLine("EDDF", "EDDM", "R2"),
+            u"EDDF", u"EDDM", { routeEntry("R1"), routeEntry("R2") }, 2 },
+        SearchCase { "CrLfSplitAcrossBlocksEndsOneLine",
+            std::string(blockSize - 1, 'x') + "\r\n" + routeLine("EDDF", "EDDM", "R"), u"", u"EDDM",
+            { routeEntry("R") }, 2 },
+        SearchCase { "CrAtTheEndOfABlockEndsOneLine",
+            std::string(blockSize - 1, 'x') + "\r" + routeLine("EDDF", "EDDM", "R"), u"EDDF",
+            u"EDDM", { routeEntry("R") }, 1 },
+        SearchCase { "LastLineWithoutLineEnd", withLineEnd(routeLine("EDDF", "EDDM", "R"), ""),
+            u"EDDF", u"EDDM", { routeEntry("R") }, 1 },
+        SearchCase { "ByteOrderMarkBeforeTheFirstLine",
+            "\xEF\xBB\xBF" + routeLine("EDDF", "EDDM", "R"), u"EDDF", u"EDDM", { routeEntry("R") },
+            1 },
+        SearchCase { "Windows1252AndUtf8Routes",
+            routeLine("EDDF", "EDDM", "\xC9T\xC9") + routeLine("EDDF", "EDDM", "\xC3\x89T\xC3\x89"),
+            u"EDDF", u"EDDM", { routeEntry("\u00C9T\u00C9"), routeEntry("\u00C9T\u00C9") }, 2 },
+        SearchCase { "ControlCharactersReadAsSpacesTabKept",
+            routeLine("EDDF", "EDDM",
+                "A\x01"
+                "B\tC\x7F"
+                "D\0E"s),
+            u"EDDF", u"EDDM", { routeEntry("A B\tC D E") }, 1 },
+        SearchCase { "NulInColumnOne", withColumnOne("\0"s, routeLine("EDDF", "EDDM", "R")),
+            u"EDDF", u"EDDM", { routeEntry("R") }, 1 },
+        SearchCase { "Utf8CharacterInColumnOne",
+            withColumnOne("\xC3\xA9", routeLine("EDDF", "EDDM", "R")), u"EDDF", u"EDDM",
+            { routeEntry("R") }, 1 },
+        SearchCase { "Windows1252CharacterInColumnOne",
+            withColumnOne("\xE9", routeLine("EDDF", "EDDM", "R")), u"EDDF", u"EDDM",
+            { routeEntry("R") }, 1 },
+        SearchCase { "InvalidUtf8LaterInTheLineMovesItsFirstColumns",
+            "\xC3\xA9"
+            "EDDF,EDDM , 250   350,,  R\xFF\r\n",
+            u"EDDF", u"EDDM", {}, 0 },
+        SearchCase { "Utf8CharacterIsOneColumnOfAPrefixValue",
+            "XEDDF,EDDM , 2\xC3\xA9"
+            "0   350,,  R\r\n",
+            u"EDDF", u"EDDM", { routeEntry("R", "2\u00E90") }, 1 },
+        SearchCase { "CharacterBeyondSixteenBitsTakesColumnsOneAndTwo",
+            withColumnOne("\xF0\x9F\x98\x80", routeLine("EDDF", "EDDM", "R")), u"EDDF", u"EDDM", {},
+            0 }),
+    testing::CaseName {});
+
+// Lines whose first columns are plain ASCII are tested on their bytes: what
+// reads differently as text must still count as it reads. A long last line
+// lets the bytes of the first be looked at in one go.
+const std::string longLastLine = std::string("X") + std::string(40, 'x') + "\r\n";
+
+INSTANTIATE_TEST_SUITE_P(FirstColumns, RouteSearchTest,
+    ::testing::Values(SearchCase { "ControlCharacterBeforeTheDestinationReadsAsASpace",
+                          "XEDDF,\x01"
+                          "EDDM , 250   350,,  R\r\n"
+                              + longLastLine,
+                          u"", u"EDDM", { routeEntry("R") }, 2 },
+        SearchCase { "ControlCharacterAmongTheOriginColumnsReadsAsASpace",
+            "X\x1F"
+            "AAA\r\n"
+                + longLastLine,
+            u" AAA", u"", {}, 1 },
+        SearchCase { "DeleteInTheDestinationReadsAsASpace",
+            "XEDDF,EDDM\x7F , 250   350,,  R\r\n" + longLastLine, u"", u"EDDM", { routeEntry("R") },
+            2 },
+        SearchCase { "TabBeforeTheDestinationStays",
+            "XEDDF,\tEDDM , 250   350,,  R\r\n" + longLastLine, u"", u"EDDM", {}, 2 },
+        SearchCase { "NonAsciiAfterTheDestinationChangesNothing",
+            routeLine("EDDF", "EDDM", "R") + "XEDDF,EDDM , 250   350,\xC9,  R\r\n" + longLastLine,
+            u"", u"EDDM", { routeEntry("R"), routeEntry("R") }, 3 },
+        SearchCase { "OriginOfFortyCharacters",
+            std::string("X") + std::string(40, 'A') + ",EDDM\r\nX" + std::string(39, 'A') + "\r\n"
+                + longLastLine,
+            Text(40, u'A'), u"", {}, 1 }),
+    testing::CaseName {});
+
+} // namespace
+} // namespace kelvaro

@@ -1,0 +1,53 @@
+#include "QtTestSupport.h"
+
+#include "qt/MainWindow.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+// Run once per screen, the screen given by the platform's configuration.
+class FormLoadPlacementTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void outerRectangleIsCentredOnTheScreen();
+    void outerSizeIncludesTheFrame();
+    void movesPlaceTheOuterEdge();
+};
+
+void FormLoadPlacementTest::outerRectangleIsCentredOnTheScreen()
+{
+    kelvaro::test::StartedWindow window(QDir::tempPath());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect outer = window.runtime.window().frameGeometry();
+    QVERIFY(outer.width() > 800 && outer.height() > 257);
+    QCOMPARE(outer.left(), qRound((screen.width() - outer.width()) / 2.0));
+    QCOMPARE(outer.top(), qRound((screen.height() - outer.height()) / 2.0));
+    QCOMPARE(outer.left() < 0, screen.width() < outer.width());
+    QCOMPARE(outer.top() < 0, screen.height() < outer.height());
+}
+
+void FormLoadPlacementTest::outerSizeIncludesTheFrame()
+{
+    kelvaro::test::StartedWindow window(QDir::tempPath());
+    const QRect outer = window.runtime.window().frameGeometry();
+    QCOMPARE(window.runtime.windowWidth(), float(outer.width() * 15));
+    QCOMPARE(window.runtime.windowHeight(), float(outer.height() * 15));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(window.runtime.screenWidth(), float(screen.width() * 15));
+    QCOMPARE(window.runtime.screenHeight(), float(screen.height() * 15));
+}
+
+void FormLoadPlacementTest::movesPlaceTheOuterEdge()
+{
+    kelvaro::test::StartedWindow window(QDir::tempPath());
+    const QSize outerSize = window.runtime.window().frameGeometry().size();
+    window.runtime.setWindowLeft(-150);
+    window.runtime.setWindowTop(300);
+    QTRY_COMPARE(window.runtime.window().frameGeometry(), QRect(QPoint(-10, 20), outerSize));
+}
+
+QTEST_MAIN(FormLoadPlacementTest)
+#include "FormLoadPlacementTest.moc"

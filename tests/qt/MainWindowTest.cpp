@@ -1,0 +1,257 @@
+#include "QtTestSupport.h"
+
+#include "qt/MainWindow.h"
+#include "qt/RouteListModel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+
+using kelvaro::Control;
+
+Q_DECLARE_METATYPE(kelvaro::Control)
+
+namespace {
+
+QColor standardColour(QWidget* widget, QPalette::ColorRole role)
+{
+    return QApplication::palette(widget).color(role);
+}
+
+// The window's own child that holds the point, whichever part of it is hit.
+QWidget* controlAt(QWidget* window, QPoint point)
+{
+    QWidget* hit = window->childAt(point);
+    while (hit != nullptr && hit->parentWidget() != window) {
+        hit = hit->parentWidget();
+    }
+    return hit;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void clientAreaAndCaption();
+    void controlRectangles_data();
+    void controlRectangles();
+    void everyControlUsesTheFont();
+    void colours_data();
+    void colours();
+    void startTexts_data();
+    void startTexts();
+    void labelsAreOpaqueAndWrap();
+    void focusStartsInTheOriginField();
+    void tabRunsThroughTheControlsInTabOrder();
+    void frontToBackWhereControlsOverlap_data();
+    void frontToBackWhereControlsOverlap();
+    void listTakesOneSelectionInAppendOrder();
+
+private:
+    std::unique_ptr<kelvaro::test::StartedWindow> window_;
+};
+
+void MainWindowTest::init()
+{
+    window_ = std::make_unique<kelvaro::test::StartedWindow>(QDir::tempPath());
+}
+
+void MainWindowTest::cleanup()
+{
+    window_.reset();
+}
+
+void MainWindowTest::clientAreaAndCaption()
+{
+    const QWidget& window = window_->runtime.window();
+    QCOMPARE(window.size(), QSize(800, 257));
+    const QString caption = window.windowTitle();
+    QVERIFY(caption.startsWith(QStringLiteral("Kelvaro V1.0") + QString(16, u' ')));
+    QVERIFY(caption.size() > 28 && caption.at(28) != u' ');
+}
+
+void MainWindowTest::controlRectangles_data()
+{
+    QTest::addColumn<Control>("control");
+    QTest::addColumn<QRect>("rectangle");
+    QTest::newRow("List1") << Control::RouteList << QRect(7, 28, 785, 180);
+    QTest::newRow("Command2") << Control::EndProgramButton << QRect(301, 224, 113, 22);
+    QTest::newRow("Command1") << Control::GetRouteButton << QRect(175, 224, 120, 22);
+    QTest::newRow("Text4") << Control::DestinationField << QRect(91, 224, 78, 22);
+    QTest::newRow("Text3") << Control::OriginField << QRect(7, 224, 78, 22);
+    QTest::newRow("Label5") << Control::HintLabel << QRect(420, 224, 365, 36);
+    QTest::newRow("Label3") << Control::RouteHeader << QRect(12, 7, 113, 15);
+    QTest::newRow("Label2") << Control::DestinationCaption << QRect(91, 210, 71, 15);
+    QTest::newRow("Label1") << Control::OriginCaption << QRect(7, 210, 78, 15);
+    QTest::newRow("Label4") << Control::TitleLabel << QRect(7, 7, 785, 22);
+}
+
+void MainWindowTest::controlRectangles()
+{
+    QFETCH(Control, control);
+    QFETCH(QRect, rectangle);
+    QWidget* widget = window_->control(control);
+    QCOMPARE(widget->geometry(), rectangle);
+    QVERIFY(widget->isVisible());
+    QVERIFY(widget->isEnabled());
+}
+
+void MainWindowTest::everyControlUsesTheFont()
+{
+    for (QObject* child : window_->runtime.window().children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget == nullptr) {
+            continue;
+        }
+        const QFont font = widget->font();
+        QCOMPARE(font.family(), QStringLiteral("Arial"));
+        QCOMPARE(font.pointSizeF(), 9.75);
+        QCOMPARE(font.weight(), QFont::Bold);
+        QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
+        QVERIFY(QFontInfo(font).bold());
+    }
+}
+
+void MainWindowTest::colours_data()
+{
+    QTest::addColumn<Control>("control");
+    QTest::addColumn<QPalette::ColorRole>("role");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("List1 text") << Control::RouteList << QPalette::Text << QColor(0x0000C0);
+    QTest::newRow("List1 background") << Control::RouteList << QPalette::Base << QColor(0xFFFFC0);
+    QTest::newRow("Label5 text") << Control::HintLabel << QPalette::WindowText << QColor(0x008080);
+    QTest::newRow("Label3 text") << Control::RouteHeader << QPalette::WindowText
+                                 << QColor(0xFF0000);
+    QTest::newRow("Label2 text") << Control::DestinationCaption << QPalette::WindowText
+                                 << QColor(0x804000);
+    QTest::newRow("Label1 text") << Control::OriginCaption << QPalette::WindowText
+                                 << QColor(0x008000);
+    QTest::newRow("Label4 text") << Control::TitleLabel << QPalette::WindowText << QColor(0x800080);
+    QTest::newRow("Label4 background") << Control::TitleLabel << QPalette::Window << QColor();
+    QTest::newRow("Command1 text") << Control::GetRouteButton << QPalette::ButtonText << QColor();
+    QTest::newRow("Command2 face") << Control::EndProgramButton << QPalette::Button << QColor();
+    QTest::newRow("Text3 text") << Control::OriginField << QPalette::Text << QColor();
+    QTest::newRow("Text4 background") << Control::DestinationField << QPalette::Base << QColor();
+}
+
+// An invalid colour stands for the platform's standard one.
+void MainWindowTest::colours()
+{
+    QFETCH(Control, control);
+    QFETCH(QPalette::ColorRole, role);
+    QFETCH(QColor, colour);
+    QWidget* widget = window_->control(control);
+    const QColor expected = colour.isValid() ? colour : standardColour(widget, role);
+    QCOMPARE(widget->palette().color(role), expected);
+}
+
+void MainWindowTest::startTexts_data()
+{
+    QTest::addColumn<Control>("control");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Command2") << Control::EndProgramButton << "End Program";
+    QTest::newRow("Command1") << Control::GetRouteButton << "Get the route";
+    QTest::newRow("Text4") << Control::DestinationField << "";
+    QTest::newRow("Text3") << Control::OriginField << "";
+    QTest::newRow("Label5")
+        << Control::HintLabel
+        << "Simply select one route from the listbox above, and all data is in your clipboard.";
+    QTest::newRow("Label3") << Control::RouteHeader << "";
+    QTest::newRow("Label2") << Control::DestinationCaption << "ICAO to";
+    QTest::newRow("Label1") << Control::OriginCaption << "ICAO from";
+    QTest::newRow("Label4") << Control::TitleLabel << "ROUTEN";
+}
+
+void MainWindowTest::startTexts()
+{
+    QFETCH(Control, control);
+    QFETCH(QString, text);
+    QObject* widget = window_->control(control);
+    QCOMPARE(widget->property("text").toString(), text);
+    QCOMPARE(window_->runtime.window().routeList().rowCount(), 0);
+}
+
+void MainWindowTest::labelsAreOpaqueAndWrap()
+{
+    const struct {
+        Control label;
+        Qt::Alignment alignment;
+    } labels[] = {
+        { Control::HintLabel, Qt::AlignLeft },
+        { Control::RouteHeader, Qt::AlignLeft },
+        { Control::DestinationCaption, Qt::AlignHCenter },
+        { Control::OriginCaption, Qt::AlignHCenter },
+        { Control::TitleLabel, Qt::AlignHCenter },
+    };
+    for (const auto& [control, alignment] : labels) {
+        const QLabel* label = window_->runtime.window().label(control);
+        QVERIFY(label->autoFillBackground());
+        QVERIFY(label->wordWrap());
+        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, alignment);
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(label->frameShape(), QFrame::NoFrame);
+    }
+    for (Control control : { Control::OriginField, Control::DestinationField }) {
+        const auto* field = qobject_cast<QLineEdit*>(window_->control(control));
+        QCOMPARE(field->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(field->echoMode(), QLineEdit::Normal);
+        QVERIFY(!field->isReadOnly());
+    }
+}
+
+void MainWindowTest::focusStartsInTheOriginField()
+{
+    QCOMPARE(QApplication::focusWidget(), window_->control(Control::OriginField));
+}
+
+void MainWindowTest::tabRunsThroughTheControlsInTabOrder()
+{
+    const Control order[]
+        = { Control::DestinationField, Control::GetRouteButton, Control::EndProgramButton,
+              Control::RouteList, Control::OriginField, Control::DestinationField };
+    for (Control next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), window_->control(next));
+    }
+}
+
+void MainWindowTest::frontToBackWhereControlsOverlap_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<Control>("front");
+    QTest::newRow("Label3 over Label4") << QPoint(20, 10) << Control::RouteHeader;
+    QTest::newRow("List1 over Label4") << QPoint(400, 28) << Control::RouteList;
+    QTest::newRow("Text3 over Label1") << QPoint(40, 224) << Control::OriginField;
+    QTest::newRow("Text4 over Label2") << QPoint(120, 224) << Control::DestinationField;
+}
+
+void MainWindowTest::frontToBackWhereControlsOverlap()
+{
+    QFETCH(QPoint, point);
+    QFETCH(Control, front);
+    QCOMPARE(controlAt(&window_->runtime.window(), point), window_->control(front));
+}
+
+void MainWindowTest::listTakesOneSelectionInAppendOrder()
+{
+    const QListView* list = window_->runtime.window().list();
+    QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(list->modelColumn(), 0);
+    for (const char16_t* entry : { u"ZZZ,001 / B", u"AAA,002 / A" }) {
+        window_->runtime.appendListItem(Control::RouteList, entry);
+    }
+    QTRY_COMPARE(window_->shownEntries(), (QStringList { "ZZZ,001 / B", "AAA,002 / A" }));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

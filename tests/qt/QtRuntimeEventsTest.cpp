@@ -1,0 +1,314 @@
+#include "QtTestSupport.h"
+
+#include "qt/MainWindow.h"
+#include "qt/RouteListModel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using kelvaro::Control;
+using kelvaro::test::routeLine;
+
+Q_DECLARE_METATYPE(kelvaro::Control)
+
+namespace {
+
+constexpr int manyRoutes = 400;
+
+QStringList fixtureLines()
+{
+    QStringList lines;
+    lines << routeLine("EDDF", "EDDM", "TEC", "001", "ROUTE ONE DCT")
+          << routeLine("EDDF", "LOWW", "ABC", "002", "TO VIENNA")
+          << routeLine("EDDF", "EDDM", "ABC", "003", "ROUTE TWO")
+          << routeLine("EDDF", "EDDM", "XYZ", "004", "ROUTE THREE");
+    for (int i = 0; i < manyRoutes; ++i) {
+        lines << routeLine("KJFK", "KBOS", "NRT", QString::number(i).rightJustified(3, u'0'),
+            QStringLiteral("LONG RUN %1").arg(i));
+    }
+    lines << routeLine("KJFK", "KLAX", "ONE", "999", "WEST");
+    return lines;
+}
+
+QString clipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+} // namespace
+
+class QtRuntimeEventsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void queryByClickingTheButtonWithTypedCodes();
+    void mouseClickInTheListCopiesTheRoute();
+    void keyboardSelectionCopiesTheRoute_data();
+    void keyboardSelectionCopiesTheRoute();
+    void clearingAndFillingTheListCopyNothing();
+    void doubleClickEmptiesOnlyThatField_data();
+    void doubleClickEmptiesOnlyThatField();
+    void enterOrEscapeInAFieldPressesNoButton_data();
+    void enterOrEscapeInAFieldPressesNoButton();
+    void endingDuringASearchExitsWithZero_data();
+    void endingDuringASearchExitsWithZero();
+    void secondQueryDuringASearchWins();
+    void typingDuringASearchChangesWhatIsMatched();
+    void missingRouteFileIsShownUntilTheNextQuery();
+
+private:
+    void query(const QString& origin, const QString& destination);
+    QWidget* control(Control control) const
+    {
+        return window_->control(control);
+    }
+    QListView* list() const
+    {
+        return window_->runtime.window().list();
+    }
+    int entryCount() const
+    {
+        return window_->runtime.listCount(Control::RouteList);
+    }
+
+    std::unique_ptr<kelvaro::test::RouteDirectory> routes_;
+    std::unique_ptr<kelvaro::test::StartedWindow> window_;
+};
+
+void QtRuntimeEventsTest::init()
+{
+    routes_ = std::make_unique<kelvaro::test::RouteDirectory>(fixtureLines());
+    window_ = std::make_unique<kelvaro::test::StartedWindow>(routes_->path());
+    QGuiApplication::clipboard()->clear();
+}
+
+void QtRuntimeEventsTest::cleanup()
+{
+    window_.reset();
+    routes_.reset();
+}
+
+void QtRuntimeEventsTest::query(const QString& origin, const QString& destination)
+{
+    QTest::keyClicks(control(Control::OriginField), origin);
+    QTest::keyClicks(control(Control::DestinationField), destination);
+    QTest::mouseClick(control(Control::GetRouteButton), Qt::LeftButton);
+}
+
+void QtRuntimeEventsTest::queryByClickingTheButtonWithTypedCodes()
+{
+    query("eddf", "eddm");
+    QTRY_COMPARE(window_->shownEntries(),
+        (QStringList {
+            "TEC,001 / ROUTE ONE DCT", "ABC,003 / ROUTE TWO", "XYZ,004 / ROUTE THREE" }));
+    QCOMPARE(control(Control::OriginField)->property("text").toString(), "EDDF");
+    QCOMPARE(control(Control::DestinationField)->property("text").toString(), "EDDM");
+    QCOMPARE(control(Control::RouteHeader)->property("text").toString(), "EDDF - EDDM");
+}
+
+void QtRuntimeEventsTest::mouseClickInTheListCopiesTheRoute()
+{
+    query("EDDF", "EDDM");
+    QTRY_COMPARE(list()->model()->rowCount(), 3);
+    const QRect second = list()->visualRect(list()->model()->index(1, 0));
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, second.center());
+    QCOMPARE(clipboardText(), "ROUTE TWO");
+    QCOMPARE(window_->runtime.isListItemSelected(Control::RouteList, 1), -1);
+}
+
+void QtRuntimeEventsTest::keyboardSelectionCopiesTheRoute_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("route");
+    QTest::newRow("End") << QList<int> { Qt::Key_End } << "ROUTE THREE";
+    QTest::newRow("Home after End") << QList<int> { Qt::Key_End, Qt::Key_Home } << "ROUTE ONE DCT";
+    QTest::newRow("Up after End") << QList<int> { Qt::Key_End, Qt::Key_Up } << "ROUTE TWO";
+    QTest::newRow("Down after Home") << QList<int> { Qt::Key_Home, Qt::Key_Down } << "ROUTE TWO";
+}
+
+void QtRuntimeEventsTest::keyboardSelectionCopiesTheRoute()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, route);
+    query("EDDF", "EDDM");
+    QTRY_COMPARE(list()->model()->rowCount(), 3);
+    list()->setFocus();
+    QTRY_VERIFY(list()->hasFocus());
+    for (int key : keys) {
+        QTest::keyClick(list(), static_cast<Qt::Key>(key));
+    }
+    QCOMPARE(clipboardText(), route);
+}
+
+void QtRuntimeEventsTest::clearingAndFillingTheListCopyNothing()
+{
+    query("EDDF", "EDDM");
+    QTRY_COMPARE(list()->model()->rowCount(), 3);
+    list()->setFocus();
+    QTRY_VERIFY(list()->hasFocus());
+    QTest::keyClick(list(), Qt::Key_End);
+    QCOMPARE(clipboardText(), "ROUTE THREE");
+    QGuiApplication::clipboard()->setText("kept");
+
+    // A new query clears the list and fills it again; it shows from its top
+    // with nothing selected.
+    QTest::mouseClick(control(Control::GetRouteButton), Qt::LeftButton);
+    QTRY_COMPARE(list()->model()->rowCount(), 3);
+    QCOMPARE(clipboardText(), "kept");
+    QVERIFY(!list()->selectionModel()->hasSelection());
+    QVERIFY(!list()->currentIndex().isValid());
+    QCOMPARE(list()->indexAt(QPoint(2, 2)).row(), 0);
+}
+
+void QtRuntimeEventsTest::doubleClickEmptiesOnlyThatField_data()
+{
+    QTest::addColumn<Control>("clicked");
+    QTest::addColumn<Control>("other");
+    QTest::newRow("Text3") << Control::OriginField << Control::DestinationField;
+    QTest::newRow("Text4") << Control::DestinationField << Control::OriginField;
+}
+
+void QtRuntimeEventsTest::doubleClickEmptiesOnlyThatField()
+{
+    QFETCH(Control, clicked);
+    QFETCH(Control, other);
+    query("EDDF", "EDDM");
+    QTRY_COMPARE(list()->model()->rowCount(), 3);
+    QWidget* field = control(clicked);
+    field->setFocus();
+
+    QTest::mouseDClick(field, Qt::LeftButton, {}, QPoint(field->width() / 2, field->height() / 2));
+    QCOMPARE(field->property("text").toString(), "");
+    QTest::mouseDClick(field, Qt::LeftButton);
+    QCOMPARE(field->property("text").toString(), "");
+
+    QVERIFY(!control(other)->property("text").toString().isEmpty());
+    QCOMPARE(control(Control::RouteHeader)->property("text").toString(), "EDDF - EDDM");
+    QCOMPARE(list()->model()->rowCount(), 3);
+    QCOMPARE(QApplication::focusWidget(), field);
+}
+
+void QtRuntimeEventsTest::enterOrEscapeInAFieldPressesNoButton_data()
+{
+    QTest::addColumn<Control>("field");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter in Text3") << Control::OriginField << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter in Text4") << Control::DestinationField << int(Qt::Key_Enter);
+    QTest::newRow("Escape in Text3") << Control::OriginField << int(Qt::Key_Escape);
+    QTest::newRow("Escape in Text4") << Control::DestinationField << int(Qt::Key_Escape);
+}
+
+void QtRuntimeEventsTest::enterOrEscapeInAFieldPressesNoButton()
+{
+    QFETCH(Control, field);
+    QFETCH(int, key);
+    QSignalSpy queries(
+        qobject_cast<QPushButton*>(control(Control::GetRouteButton)), &QPushButton::clicked);
+    QSignalSpy ends(
+        qobject_cast<QPushButton*>(control(Control::EndProgramButton)), &QPushButton::clicked);
+    QTest::keyClicks(control(field), "eddf");
+
+    QTest::keyClick(control(field), static_cast<Qt::Key>(key));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(queries.count(), 0);
+    QCOMPARE(ends.count(), 0);
+    QCOMPARE(control(field)->property("text").toString(), "eddf");
+    QCOMPARE(control(Control::RouteHeader)->property("text").toString(), "");
+    QVERIFY(window_->runtime.window().isVisible());
+}
+
+void QtRuntimeEventsTest::endingDuringASearchExitsWithZero_data()
+{
+    QTest::addColumn<bool>("fromTitleBar");
+    QTest::newRow("End Program") << false;
+    QTest::newRow("title bar") << true;
+}
+
+void QtRuntimeEventsTest::endingDuringASearchExitsWithZero()
+{
+    QFETCH(bool, fromTitleBar);
+    QTest::keyClicks(control(Control::OriginField), "KJFK");
+    QTest::keyClicks(control(Control::DestinationField), "KBOS");
+    kelvaro::test::whenever([this] { return entryCount() == 5; },
+        [this, fromTitleBar] {
+            if (fromTitleBar) {
+                window_->runtime.window().close();
+            } else {
+                QTest::mouseClick(control(Control::EndProgramButton), Qt::LeftButton);
+            }
+        });
+    QTimer::singleShot(
+        0, [this] { QTest::mouseClick(control(Control::GetRouteButton), Qt::LeftButton); });
+
+    QCOMPARE(kelvaro::test::runMainLoop(), 0);
+    QCOMPARE(entryCount(), 5);
+    QVERIFY(!window_->runtime.window().isVisible());
+}
+
+void QtRuntimeEventsTest::secondQueryDuringASearchWins()
+{
+    query("KJFK", "KBOS");
+    QTRY_COMPARE(list()->model()->rowCount(), manyRoutes);
+
+    kelvaro::test::whenever([this] { return entryCount() == 3; },
+        [this] {
+            auto* destination = qobject_cast<QLineEdit*>(control(Control::DestinationField));
+            destination->clear();
+            QTest::keyClicks(destination, "klax");
+            QTest::mouseClick(control(Control::GetRouteButton), Qt::LeftButton);
+        });
+    QTest::mouseClick(control(Control::GetRouteButton), Qt::LeftButton);
+
+    QTRY_COMPARE(window_->shownEntries(), QStringList { "ONE,999 / WEST" });
+    QCOMPARE(control(Control::RouteHeader)->property("text").toString(), "KJFK - KLAX");
+}
+
+void QtRuntimeEventsTest::typingDuringASearchChangesWhatIsMatched()
+{
+    QTest::keyClicks(control(Control::OriginField), "KJFK");
+    QTest::keyClicks(control(Control::DestinationField), "KBOS");
+    kelvaro::test::whenever([this] { return entryCount() == 3; },
+        [this] { QTest::keyClicks(control(Control::DestinationField), "x"); });
+    QTest::mouseClick(control(Control::GetRouteButton), Qt::LeftButton);
+
+    QCOMPARE(control(Control::DestinationField)->property("text").toString(), "KBOSx");
+    QTRY_COMPARE(list()->model()->rowCount(), 3);
+}
+
+void QtRuntimeEventsTest::missingRouteFileIsShownUntilTheNextQuery()
+{
+    kelvaro::test::StartedWindow elsewhere(routes_->path() + "/missing");
+    auto* hint = elsewhere.runtime.window().label(Control::HintLabel);
+    const QString hintText = hint->text();
+    const QColor hintColour = hint->palette().color(QPalette::WindowText);
+
+    QTest::mouseClick(elsewhere.control(Control::GetRouteButton), Qt::LeftButton);
+    const QString path = routes_->path() + "/missing/routes.txt";
+    QVERIFY2(hint->text().startsWith("Cannot read " + path + ": "), qPrintable(hint->text()));
+    QVERIFY(hint->text().size() > path.size() + 14);
+    const QColor problemColour = hint->palette().color(QPalette::WindowText);
+    QVERIFY(problemColour.red() > 2 * std::max(problemColour.green(), problemColour.blue()));
+    QCOMPARE(elsewhere.runtime.listCount(Control::RouteList), 0);
+
+    QDir().mkpath(routes_->path() + "/missing");
+    QFile::copy(routes_->path() + "/routes.txt", path);
+    QTest::keyClicks(elsewhere.control(Control::OriginField), "EDDF");
+    QTest::keyClicks(elsewhere.control(Control::DestinationField), "EDDM");
+    QTest::mouseClick(elsewhere.control(Control::GetRouteButton), Qt::LeftButton);
+    QCOMPARE(hint->text(), hintText);
+    QCOMPARE(hint->palette().color(QPalette::WindowText), hintColour);
+    QCOMPARE(elsewhere.runtime.listCount(Control::RouteList), 3);
+}
+
+QTEST_MAIN(QtRuntimeEventsTest)
+#include "QtRuntimeEventsTest.moc"

@@ -1,0 +1,160 @@
+#include "MainWindowFixture.h"
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace kelvaro {
+namespace {
+
+using MainWindowEventsTest = MainWindowFixture;
+
+const Text firstEntry = u"340,IFR / ANEKI Y163 NATOR T161 ERNAS";
+const Text secondEntry = u"360,IFR / TOBAK Z74 RUDUS";
+
+void pressKey(HWND window, WPARAM key)
+{
+    PostMessageW(window, WM_KEYDOWN, key, 1);
+    PostMessageW(window, WM_KEYUP, key, 0xC0000001);
+}
+
+void setShiftKey(bool down)
+{
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = down ? 0x80 : 0;
+    SetKeyboardState(keys);
+}
+
+TEST_F(MainWindowEventsTest, TabMovesTheFocusInTabOrderAndShiftTabBack)
+{
+    const Control forwards[] = { Control::DestinationField, Control::GetRouteButton,
+        Control::EndProgramButton, Control::RouteList, Control::OriginField };
+    for (Control next : forwards) {
+        pressKey(GetFocus(), VK_TAB);
+        EXPECT_TRUE(processUntil([&] { return GetFocus() == handleOf(next); }))
+            << static_cast<int>(next);
+    }
+    setShiftKey(true);
+    pressKey(GetFocus(), VK_TAB);
+    const bool wentBack = processUntil([&] { return GetFocus() == handleOf(Control::RouteList); });
+    setShiftKey(false);
+    EXPECT_TRUE(wentBack);
+}
+
+TEST_F(MainWindowEventsTest, EnterAndEscapeInAFieldPressNoButtonAndRunNothing)
+{
+    typeInto(Control::OriginField, u"eddf");
+    for (int key : { VK_RETURN, VK_ESCAPE }) {
+        pressKey(handleOf(Control::OriginField), static_cast<WPARAM>(key));
+    }
+    processPending();
+    EXPECT_EQ(textOf(Control::OriginField), u"eddf") << "a query would have upper-cased it";
+    EXPECT_EQ(textOf(Control::RouteHeader), u"");
+    EXPECT_FALSE(window_->ending());
+    EXPECT_EQ(GetFocus(), handleOf(Control::OriginField));
+}
+
+TEST_F(MainWindowEventsTest, EnterOnAFocusedButtonPressesIt)
+{
+    typeInto(Control::OriginField, u"eddf");
+    typeInto(Control::DestinationField, u"eddm");
+    SetFocus(handleOf(Control::GetRouteButton));
+    pressKey(handleOf(Control::GetRouteButton), VK_RETURN);
+    EXPECT_TRUE(processUntil([&] { return listCount() == 3; }));
+}
+
+TEST_F(MainWindowEventsTest, GetTheRouteListsTheMatchingRoutesInFileOrder)
+{
+    query(u"eddf", u"eddm", 3);
+    EXPECT_EQ(listEntry(0), firstEntry);
+    EXPECT_EQ(listEntry(1), secondEntry);
+    EXPECT_EQ(listEntry(2), u"280,VFR / DIRECT J\u00fcRGEN");
+    EXPECT_EQ(textOf(Control::RouteHeader), u"EDDF - EDDM");
+    EXPECT_EQ(textOf(Control::OriginField), u"EDDF");
+    EXPECT_EQ(textOf(Control::DestinationField), u"EDDM");
+}
+
+TEST_F(MainWindowEventsTest, SelectingAnEntryByMouseOrKeyboardPutsItsRouteOnTheClipboard)
+{
+    putOnClipboard(u"before");
+    query(u"EDDF", u"EDDM", 3);
+    EXPECT_EQ(clipboardText(), u"before") << "filling the list selects nothing";
+
+    HWND list = handleOf(Control::RouteList);
+    RECT item {};
+    SendMessageW(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item));
+    const LPARAM point = MAKELPARAM(item.left + 5, (item.top + item.bottom) / 2);
+    PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    PostMessageW(list, WM_LBUTTONUP, 0, point);
+    EXPECT_TRUE(processUntil([] { return clipboardText() == u"ANEKI Y163 NATOR T161 ERNAS"; }));
+
+    pressKey(list, VK_DOWN);
+    EXPECT_TRUE(processUntil([] { return clipboardText() == u"TOBAK Z74 RUDUS"; }));
+}
+
+TEST_F(MainWindowEventsTest, ADoubleClickEmptiesThatFieldAlone)
+{
+    struct Row {
+        Control clicked;
+        Control other;
+        Text otherText;
+    };
+    const Row rows[] = { { Control::OriginField, Control::DestinationField, u"EDDM" },
+        { Control::DestinationField, Control::OriginField, u"EDDF" } };
+    for (const Row& row : rows) {
+        query(u"EDDF", u"EDDM", 3);
+        PostMessageW(handleOf(row.clicked), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
+        EXPECT_TRUE(processUntil([&] { return textOf(row.clicked).empty(); }));
+        EXPECT_EQ(textOf(row.other), row.otherText);
+        EXPECT_EQ(listCount(), 3);
+        EXPECT_EQ(textOf(Control::RouteHeader), u"EDDF - EDDM");
+    }
+}
+
+TEST_F(MainWindowEventsTest, AClipboardHeldByAnotherProgramIsReportedInPlaceOfTheHint)
+{
+    query(u"EDDF", u"EDDM", 3);
+    std::atomic<bool> held = false;
+    std::atomic<bool> release = false;
+    std::thread holder([&] {
+        OpenClipboard(nullptr);
+        held = true;
+        for (int waited = 0; !release && waited < 2000; ++waited) {
+            Sleep(10);
+        }
+        CloseClipboard();
+    });
+    while (!held) {
+        Sleep(1);
+    }
+    pressKey(handleOf(Control::RouteList), VK_DOWN);
+    const bool reported = processUntil(
+        [&] { return textOf(Control::HintLabel).starts_with(u"Cannot open the clipboard"); });
+    release = true;
+    holder.join();
+    EXPECT_TRUE(reported);
+}
+
+TEST_F(MainWindowEventsTest, AMissingRouteFileIsReportedWithItsPath)
+{
+    std::filesystem::remove(routesPath());
+    query(u"EDDF", u"EDDM", 0);
+    const Text expected = u"Cannot read " + routesPath().u16string() + u": ";
+    EXPECT_TRUE(processUntil([&] { return textOf(Control::HintLabel).starts_with(expected); }));
+}
+
+TEST_F(MainWindowEventsTest, TheListTakesMoreEntriesThanASixteenBitCount)
+{
+    constexpr int entries = 40000;
+    std::string routes;
+    for (int line = 0; line < entries; ++line) {
+        routes += "\"EDDF,EDDM\",\"340\",\"IFR\",0,ROUTE " + std::to_string(line) + "\r\n";
+    }
+    writeRoutes(routes);
+    query(u"EDDF", u"EDDM", entries);
+    EXPECT_EQ(listEntry(entries - 1), u"340,IFR / ROUTE 39999");
+}
+
+} // namespace
+} // namespace kelvaro
