@@ -12,9 +12,9 @@ click() {
 
 # query ORIGIN DESTINATION: types the codes into the fields and clicks "Get the route".
 query() {
-    click "${text3_at[@]}"
+    click "${origin_at[@]}"
     xdotool type --delay 20 "$1"
-    click "${text4_at[@]}"
+    click "${destination_at[@]}"
     xdotool type --delay 20 "$2"
-    click "${command1_at[@]}"
+    click "${get_route_at[@]}"
 }

@@ -33,8 +33,14 @@ clipboard_is() {
     [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
 }
 
-# The centres of the controls, in client coordinates.
-text3_at=(46 235)
-text4_at=(130 235)
-command1_at=(235 235)
-command2_at=(357 235)
+# centre_of CONTROL: the centre of a control in client coordinates (96 dpi),
+# from the table of where the controls lie that the window tests hold too.
+centre_of() {
+    awk -v control="Control::$1," '$1 == "{" && $2 == control {
+        gsub(/[{},]/, " "); split($0, f, " "); print int(f[2] + f[4] / 2), int(f[3] + f[5] / 2)
+    }' "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/ExpectedLayout.h"
+}
+read -r -a origin_at <<<"$(centre_of OriginField)"
+read -r -a destination_at <<<"$(centre_of DestinationField)"
+read -r -a get_route_at <<<"$(centre_of GetRouteButton)"
+read -r -a end_program_at <<<"$(centre_of EndProgramButton)"

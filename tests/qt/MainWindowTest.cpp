@@ -1,7 +1,10 @@
 #include "QtTestSupport.h"
 
+#include "core/form/WindowDefinition.h"
 #include "qt/MainWindow.h"
+#include "qt/QtText.h"
 #include "qt/RouteListModel.h"
+#include "support/ExpectedLayout.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,7 +77,8 @@ void MainWindowTest::cleanup()
 void MainWindowTest::clientAreaAndCaption()
 {
     const QWidget& window = window_->runtime.window();
-    QCOMPARE(window.size(), QSize(800, 257));
+    QCOMPARE(window.size(),
+        QSize(kelvaro::testing::expectedClientWidth, kelvaro::testing::expectedClientHeight));
     const QString caption = window.windowTitle();
     QVERIFY(caption.startsWith(QStringLiteral("Kelvaro V1.0") + QString(16, u' ')));
     QVERIFY(caption.size() > 28 && caption.at(28) != u' ');
@@ -84,16 +88,12 @@ void MainWindowTest::controlRectangles_data()
 {
     QTest::addColumn<Control>("control");
     QTest::addColumn<QRect>("rectangle");
-    QTest::newRow("List1") << Control::RouteList << QRect(7, 28, 785, 180);
-    QTest::newRow("Command2") << Control::EndProgramButton << QRect(301, 224, 113, 22);
-    QTest::newRow("Command1") << Control::GetRouteButton << QRect(175, 224, 120, 22);
-    QTest::newRow("Text4") << Control::DestinationField << QRect(91, 224, 78, 22);
-    QTest::newRow("Text3") << Control::OriginField << QRect(7, 224, 78, 22);
-    QTest::newRow("Label5") << Control::HintLabel << QRect(420, 224, 365, 36);
-    QTest::newRow("Label3") << Control::RouteHeader << QRect(12, 7, 113, 15);
-    QTest::newRow("Label2") << Control::DestinationCaption << QRect(91, 210, 71, 15);
-    QTest::newRow("Label1") << Control::OriginCaption << QRect(7, 210, 78, 15);
-    QTest::newRow("Label4") << Control::TitleLabel << QRect(7, 7, 785, 22);
+    for (const kelvaro::testing::PixelRectangle& row : kelvaro::testing::expectedLayout) {
+        const QByteArray name
+            = kelvaro::toQString(kelvaro::Text(definitionOf(row.control).name)).toUtf8();
+        QTest::newRow(name.constData())
+            << row.control << QRect(row.left, row.top, row.width, row.height);
+    }
 }
 
 void MainWindowTest::controlRectangles()

@@ -51,6 +51,7 @@ private slots:
     void cleanup();
 
     void queryByClickingTheButtonWithTypedCodes();
+    void upperCaseKeepsEachCharactersPlace();
     void mouseClickInTheListCopiesTheRoute();
     void keyboardSelectionCopiesTheRoute_data();
     void keyboardSelectionCopiesTheRoute();
@@ -113,6 +114,19 @@ void QtRuntimeEventsTest::queryByClickingTheButtonWithTypedCodes()
     QCOMPARE(control(Control::OriginField)->property("text").toString(), "EDDF");
     QCOMPARE(control(Control::DestinationField)->property("text").toString(), "EDDM");
     QCOMPARE(control(Control::RouteHeader)->property("text").toString(), "EDDF - EDDM");
+}
+
+// As on Windows: a letter whose capital is longer (sharp s, a ligature) stays.
+void QtRuntimeEventsTest::upperCaseKeepsEachCharactersPlace()
+{
+    // Typed as a keyboard layout with these letters would type them.
+    control(Control::OriginField)->setProperty("text", QString::fromUtf16(u"stra\u00dfe"));
+    control(Control::DestinationField)->setProperty("text", QString::fromUtf16(u"\ufb01x \u00e9"));
+    QTest::mouseClick(control(Control::GetRouteButton), Qt::LeftButton);
+    QCOMPARE(control(Control::OriginField)->property("text").toString(),
+        QString::fromUtf16(u"STRA\u00dfE"));
+    QCOMPARE(control(Control::DestinationField)->property("text").toString(),
+        QString::fromUtf16(u"\ufb01X \u00c9"));
 }
 
 void QtRuntimeEventsTest::mouseClickInTheListCopiesTheRoute()

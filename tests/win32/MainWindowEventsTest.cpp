@@ -75,6 +75,12 @@ TEST_F(MainWindowEventsTest, GetTheRouteListsTheMatchingRoutesInFileOrder)
     EXPECT_EQ(textOf(Control::DestinationField), u"EDDM");
 }
 
+// A letter whose capital is longer (sharp s, a ligature) stays as it is.
+TEST_F(MainWindowEventsTest, UpperCasingKeepsEachCharactersPlace)
+{
+    EXPECT_EQ(window_->upperCase(u"stra\u00dfe \ufb01x \u00e9"), u"STRA\u00dfE \ufb01X \u00c9");
+}
+
 TEST_F(MainWindowEventsTest, SelectingAnEntryByMouseOrKeyboardPutsItsRouteOnTheClipboard)
 {
     putOnClipboard(u"before");

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "support/ExpectedLayout.h"
 
 #include <vector>
 
@@ -15,30 +16,10 @@ RECT clientRectangleOf(HWND control)
     return rectangle;
 }
 
-struct PixelRectangle {
-    Control control;
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
 TEST_F(MainWindowLayoutTest, PlacesEveryControlAtItsPixelRectangleAt96Dpi)
 {
     ASSERT_EQ(GetDpiForWindow(window_->handle()), 96u);
-    const PixelRectangle expected[] = {
-        { Control::RouteList, 7, 28, 785, 180 },
-        { Control::EndProgramButton, 301, 224, 113, 22 },
-        { Control::GetRouteButton, 175, 224, 120, 22 },
-        { Control::DestinationField, 91, 224, 78, 22 },
-        { Control::OriginField, 7, 224, 78, 22 },
-        { Control::HintLabel, 420, 224, 365, 36 },
-        { Control::RouteHeader, 12, 7, 113, 15 },
-        { Control::DestinationCaption, 91, 210, 71, 15 },
-        { Control::OriginCaption, 7, 210, 78, 15 },
-        { Control::TitleLabel, 7, 7, 785, 22 },
-    };
-    for (const PixelRectangle& row : expected) {
+    for (const testing::PixelRectangle& row : testing::expectedLayout) {
         const RECT actual = clientRectangleOf(handleOf(row.control));
         SCOPED_TRACE(static_cast<int>(row.control));
         EXPECT_EQ(actual.left, row.left);
@@ -48,8 +29,8 @@ TEST_F(MainWindowLayoutTest, PlacesEveryControlAtItsPixelRectangleAt96Dpi)
     }
     RECT client {};
     GetClientRect(window_->handle(), &client);
-    EXPECT_EQ(client.right, 800);
-    EXPECT_EQ(client.bottom, 257);
+    EXPECT_EQ(client.right, testing::expectedClientWidth);
+    EXPECT_EQ(client.bottom, testing::expectedClientHeight);
 }
 
 TEST_F(MainWindowLayoutTest, StartsWithTheCaptionsEmptyFieldsAnEmptyListAndTheFocusInText3)

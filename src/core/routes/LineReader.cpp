@@ -31,18 +31,36 @@ bool isLineEnd(char byte)
     return byte == '\r' || byte == '\n';
 }
 
-// The first carriage return or line feed in [from, end), or end.
+// The first carriage return or line feed in [from, end), or end. Lines are
+// a few dozen bytes to a few hundred: 64 bytes are looked at a step, with one
+// decision for them.
 const char* findLineEnd(const char* from, const char* end)
 {
 #ifdef KELVARO_SSE2
     const __m128i carriageReturn = _mm_set1_epi8('\r');
     const __m128i lineFeed = _mm_set1_epi8('\n');
+    const auto lineEndsIn = [&](const char* bytes) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+        return _mm_or_si128(_mm_cmpeq_epi8(chunk, carriageReturn), _mm_cmpeq_epi8(chunk, lineFeed));
+    };
+    const auto bitsOf = [](__m128i ends) {
+        return std::uint64_t { static_cast<unsigned>(_mm_movemask_epi8(ends)) };
+    };
+    for (; end - from >= 64; from += 64) {
+        const __m128i a = lineEndsIn(from);
+        const __m128i b = lineEndsIn(from + 16);
+        const __m128i c = lineEndsIn(from + 32);
+        const __m128i d = lineEndsIn(from + 48);
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) != 0) {
+            const std::uint64_t ends
+                = bitsOf(a) | (bitsOf(b) << 16) | (bitsOf(c) << 32) | (bitsOf(d) << 48);
+            return from + std::countr_zero(ends);
+        }
+    }
     for (; end - from >= 16; from += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-        const auto lineEnds = static_cast<unsigned>(_mm_movemask_epi8(
-            _mm_or_si128(_mm_cmpeq_epi8(bytes, carriageReturn), _mm_cmpeq_epi8(bytes, lineFeed))));
-        if (lineEnds != 0) {
-            return from + std::countr_zero(lineEnds);
+        const auto ends = static_cast<unsigned>(_mm_movemask_epi8(lineEndsIn(from)));
+        if (ends != 0) {
+            return from + std::countr_zero(ends);
         }
     }
 #endif

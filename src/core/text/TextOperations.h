@@ -25,12 +25,15 @@ template <typename View> View pieceOf(View text, std::ptrdiff_t s, std::ptrdiff_
 
 template <typename View> View trimmedOf(View text)
 {
-    const auto first = text.find_first_not_of(' ');
-    if (first == View::npos) {
-        return {};
+    std::size_t first = 0;
+    std::size_t end = text.size();
+    while (first < end && text[first] == ' ') {
+        ++first;
     }
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
+    while (end > first && text[end - 1] == ' ') {
+        --end;
+    }
+    return text.substr(first, end - first);
 }
 
 } // namespace detail
