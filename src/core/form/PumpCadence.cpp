@@ -7,6 +7,10 @@ namespace {
 constexpr auto afterMatch = std::chrono::milliseconds(5);
 constexpr auto afterOtherLines = std::chrono::milliseconds(50);
 constexpr unsigned otherLinesPerReading = 256;
+// Matching lines that follow one another fast need not each look at the
+// clock: while two readings lie closer than this, a few go without one.
+constexpr auto closeReadings = std::chrono::microseconds(500);
+constexpr unsigned matchesWithoutReading = 15;
 
 } // namespace
 
@@ -19,7 +23,14 @@ PumpCadence::PumpCadence(Clock clock)
 
 bool PumpCadence::dueAfterMatch()
 {
-    return passed(afterMatch);
+    if (matchesWithoutReading_ > 0) {
+        --matchesWithoutReading_;
+        return false;
+    }
+    const auto previousReading = now_;
+    const bool due = passed(afterMatch);
+    matchesWithoutReading_ = now_ - previousReading < closeReadings ? matchesWithoutReading : 0;
+    return due;
 }
 
 bool PumpCadence::dueAfterOtherLine()

@@ -26,6 +26,7 @@ private:
     std::chrono::steady_clock::time_point now_;
     std::chrono::steady_clock::time_point lastPump_;
     unsigned otherLines_ = 0;
+    unsigned matchesWithoutReading_ = 0;
 };
 
 } // namespace kelvaro

@@ -1,5 +1,6 @@
 #include "core/routes/LineReader.h"
 
+#include "core/routes/PrefixScan.h"
 #include "core/text/Sse2.h"
 
 #include <algorithm>
@@ -227,45 +228,28 @@ LineReader::Prefix LineReader::mayBeginWith(std::size_t lineStart, std::string_v
         : Prefix::absent;
 }
 
-// Rather than walking from line to line, it looks, 64 places at a time, for
-// where the prefix's first two bytes and its last could stand after a first
-// byte, or where a byte of 0x80 or more stands, and checks only those places
-// one by one. Line starts lie past the bytes known to hold no line end.
+// Only the places that the prefix scan finds are checked one by one, and
+// what it leaves at the end. Line starts lie past the bytes known to hold no
+// line end.
 LineReader::Candidate LineReader::nextLineThatMayBeginWith(std::string_view prefix) const
 {
-    std::size_t at = std::max(begin_, scanned_) + 1;
-#ifdef KELVARO_SSE2
+    static const PrefixScan scan = fastestPrefixScan();
     const char* const data = buffer_.get();
-    const std::size_t length = prefix.size();
-    // For a one-byte prefix its second byte is its first.
-    const std::size_t second = std::min<std::size_t>(1, length - 1);
-    const __m128i firstByte = _mm_set1_epi8(prefix[0]);
-    const __m128i secondByte = _mm_set1_epi8(prefix[second]);
-    const __m128i lastByte = _mm_set1_epi8(prefix[length - 1]);
-    const auto placesIn = [&](const char* place) {
-        const auto load = [](const char* bytes) {
-            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-        };
-        const __m128i framed
-            = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(load(place + 1), firstByte),
-                                _mm_cmpeq_epi8(load(place + 1 + second), secondByte)),
-                _mm_cmpeq_epi8(load(place + length), lastByte));
-        return std::uint64_t { static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(framed, load(place)))) };
-    };
-    for (; at + length + 64 <= end_; at += 64) {
-        const char* chunk = data + at;
-        std::uint64_t places = placesIn(chunk) | (placesIn(chunk + 16) << 16)
-            | (placesIn(chunk + 32) << 32) | (placesIn(chunk + 48) << 48);
-        while (places != 0) {
+    std::size_t at = std::max(begin_, scanned_) + 1;
+    while (true) {
+        std::uint64_t places = 0;
+        at = static_cast<std::size_t>(scan(data + at, data + end_, prefix, places) - data);
+        if (places == 0) {
+            break;
+        }
+        for (; places != 0; places &= places - 1) {
             const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(places));
             if (isLineStart(place) && mayBeginWith(place, prefix) == Prefix::possible) {
                 return { place, Prefix::possible };
             }
-            places &= places - 1;
         }
+        at += 64;
     }
-#endif
     for (; at < end_; ++at) {
         if (isLineStart(at)) {
             const Prefix prefixHere = mayBeginWith(at, prefix);
