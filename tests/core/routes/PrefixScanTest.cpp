@@ -1,0 +1,69 @@
+#include "core/routes/PrefixScan.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace kelvaro {
+namespace {
+
+// The places of one step, the long way.
+std::uint64_t placesOfStep(const char* step, std::string_view prefix)
+{
+    const std::size_t second = prefix.size() > 1 ? 1 : 0;
+    std::uint64_t places = 0;
+    for (std::size_t i = 0; i < 64; ++i) {
+        const char* place = step + i;
+        const bool framed = place[1] == prefix[0] && place[1 + second] == prefix[second]
+            && place[prefix.size()] == prefix.back();
+        if (framed || static_cast<unsigned char>(place[0]) >= 0x80) {
+            places |= std::uint64_t { 1 } << i;
+        }
+    }
+    return places;
+}
+
+// Each scan stops at the first step that has places, with exactly those, or
+// where too few bytes are left for a step.
+TEST(PrefixScanTest, EveryScanFindsThePlacesTheLongWayFinds)
+{
+    std::mt19937 engine(11);
+    const std::string alphabet = "EDFM,\r\n x\x80\xC3";
+    for (const PrefixScan scan : everyPrefixScan()) {
+        for (int round = 0; round < 300; ++round) {
+            std::string bytes(64 + std::uniform_int_distribution<std::size_t>(0, 400)(engine), ' ');
+            // Sparse or dense places, by how often a byte is not a blank.
+            const unsigned density = 1 + static_cast<unsigned>(round % 20);
+            for (char& byte : bytes) {
+                if (engine() % density == 0) {
+                    byte = alphabet[engine() % alphabet.size()];
+                }
+            }
+            const std::string prefix = round % 3 == 0 ? "E" : round % 3 == 1 ? "ED" : "EDDF";
+            const char* const end = bytes.data() + bytes.size();
+            const char* expected = bytes.data();
+            std::uint64_t expectedPlaces = 0;
+            while (end - expected >= static_cast<std::ptrdiff_t>(64 + prefix.size())
+                && (expectedPlaces = placesOfStep(expected, prefix)) == 0) {
+                expected += 64;
+            }
+            if (end - expected < static_cast<std::ptrdiff_t>(64 + prefix.size())) {
+                expectedPlaces = 0;
+            }
+            std::uint64_t places = 0;
+            const char* step = scan(bytes.data(), end, prefix, places);
+            if (scan == everyPrefixScan().front()) {
+                // The plain scan leaves every place to its caller.
+                EXPECT_EQ(step, bytes.data());
+                EXPECT_EQ(places, 0U);
+                continue;
+            }
+            ASSERT_EQ(step - bytes.data(), expected - bytes.data()) << "round " << round;
+            ASSERT_EQ(places, expectedPlaces) << "round " << round;
+        }
+    }
+}
+
+} // namespace
+} // namespace kelvaro
