@@ -9,7 +9,7 @@
 
 namespace kelvaro {
 
-// The entries of List1. Appends are kept aside and shown in batches: each
+// The entries of the route list. Appends are kept aside and shown in batches: each
 // batch makes the view lay out all its rows, so batches get rarer as the list
 // grows and the cost of filling it stays linear in its length.
 class RouteListModel : public QAbstractListModel {

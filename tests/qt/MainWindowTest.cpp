@@ -127,21 +127,24 @@ void MainWindowTest::colours_data()
     QTest::addColumn<Control>("control");
     QTest::addColumn<QPalette::ColorRole>("role");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("List1 text") << Control::RouteList << QPalette::Text << QColor(0x0000C0);
-    QTest::newRow("List1 background") << Control::RouteList << QPalette::Base << QColor(0xFFFFC0);
-    QTest::newRow("Label5 text") << Control::HintLabel << QPalette::WindowText << QColor(0x008080);
-    QTest::newRow("Label3 text") << Control::RouteHeader << QPalette::WindowText
-                                 << QColor(0xFF0000);
+    QTest::newRow("route list text") << Control::RouteList << QPalette::Text << QColor(0x0000C0);
+    QTest::newRow("route list background")
+        << Control::RouteList << QPalette::Base << QColor(0xFFFFC0);
+    QTest::newRow("hint text") << Control::HintLabel << QPalette::WindowText << QColor(0x008080);
+    QTest::newRow("route header text")
+        << Control::RouteHeader << QPalette::WindowText << QColor(0xFF0000);
     QTest::newRow("Label2 text") << Control::DestinationCaption << QPalette::WindowText
                                  << QColor(0x804000);
     QTest::newRow("Label1 text") << Control::OriginCaption << QPalette::WindowText
                                  << QColor(0x008000);
-    QTest::newRow("Label4 text") << Control::TitleLabel << QPalette::WindowText << QColor(0x800080);
+    QTest::newRow("title text") << Control::TitleLabel << QPalette::WindowText << QColor(0x800080);
     QTest::newRow("Label4 background") << Control::TitleLabel << QPalette::Window << QColor();
-    QTest::newRow("Command1 text") << Control::GetRouteButton << QPalette::ButtonText << QColor();
-    QTest::newRow("Command2 face") << Control::EndProgramButton << QPalette::Button << QColor();
-    QTest::newRow("Text3 text") << Control::OriginField << QPalette::Text << QColor();
-    QTest::newRow("Text4 background") << Control::DestinationField << QPalette::Base << QColor();
+    QTest::newRow("Get the route text")
+        << Control::GetRouteButton << QPalette::ButtonText << QColor();
+    QTest::newRow("End Program face") << Control::EndProgramButton << QPalette::Button << QColor();
+    QTest::newRow("origin field text") << Control::OriginField << QPalette::Text << QColor();
+    QTest::newRow("destination field background")
+        << Control::DestinationField << QPalette::Base << QColor();
 }
 
 // An invalid colour stands for the platform's standard one.

@@ -48,7 +48,7 @@ std::vector<std::string> utf8(const std::vector<Text>& texts)
 }
 
 ScriptedRuntime::ScriptedRuntime()
-    : label5_(definitionOf(Control::HintLabel).startText)
+    : hint_(definitionOf(Control::HintLabel).startText)
 {
 }
 
@@ -110,7 +110,7 @@ void ScriptedRuntime::setLabelCaption(Control label, const Text& text)
     if (label != Control::RouteHeader) {
         throw RuntimeError(u"Not a caption the procedures set");
     }
-    label3_ = text;
+    header_ = text;
 }
 
 void ScriptedRuntime::clearList(Control list)
@@ -230,13 +230,13 @@ Text ScriptedRuntime::upperCase(const Text& text)
 void ScriptedRuntime::showProblem(const Text& text)
 {
     record("showProblem", utf8(text));
-    label5_ = text;
+    hint_ = text;
 }
 
 void ScriptedRuntime::clearProblem()
 {
     record("clearProblem");
-    label5_ = definitionOf(Control::HintLabel).startText;
+    hint_ = definitionOf(Control::HintLabel).startText;
 }
 
 void ScriptedRuntime::type(Control field, Text text)

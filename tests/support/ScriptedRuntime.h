@@ -58,14 +58,14 @@ public:
     void failAlways(std::string_view service);
 
     const Text& field(Control field) const;
-    const Text& label3() const
+    const Text& header() const
     {
-        return label3_;
+        return header_;
     }
     // The hint, or the problem shown in its place.
-    const Text& label5() const
+    const Text& hint() const
     {
-        return label5_;
+        return hint_;
     }
     const std::vector<Text>& entries() const
     {
@@ -114,8 +114,8 @@ private:
     RouteFileFixture routeFile_;
     Text text3_;
     Text text4_;
-    Text label3_;
-    Text label5_;
+    Text header_;
+    Text hint_;
     std::vector<Text> entries_;
     std::int32_t selected_ = -1;
     Text clipboard_;

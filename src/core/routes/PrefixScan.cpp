@@ -68,12 +68,13 @@ __attribute__((target("avx2"))) const char* avx2Scan(
     const __m256i lastByte = _mm256_set1_epi8(prefix[length - 1]);
     // Written out rather than in helpers: a helper returning a vector of 32
     // bytes would change the calling convention outside this function.
-    const auto placesIn = [&](const char* place) __attribute__((target("avx2"))) {
+    const auto placesIn = [&](const char* place) __attribute__((target("avx2")))
+    {
         const auto* const at = reinterpret_cast<const __m256i*>(place);
         const __m256i framed = _mm256_and_si256(
             _mm256_and_si256(
-                _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(place + 1)),
-                    firstByte),
+                _mm256_cmpeq_epi8(
+                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(place + 1)), firstByte),
                 _mm256_cmpeq_epi8(
                     _mm256_loadu_si256(reinterpret_cast<const __m256i*>(place + 1 + second)),
                     secondByte)),

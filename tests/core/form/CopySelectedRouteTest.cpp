@@ -93,7 +93,7 @@ TEST_P(FailingServiceInTheCopyTest, EndsTheCopyAndShowsTheProblem)
     form.copySelectedRoute();
 
     EXPECT_EQ(runtime.clipboard(), GetParam().clipboard);
-    EXPECT_EQ(runtime.label5(), fromUtf8(GetParam().service) + u" failed");
+    EXPECT_EQ(runtime.hint(), fromUtf8(GetParam().service) + u" failed");
     const std::vector<std::string>& calls = runtime.calls();
     EXPECT_EQ(std::find(calls.begin(), calls.end(), "isListItemSelected(List1,1)"), calls.end());
 }

@@ -46,7 +46,7 @@ TEST_P(RouteQueryCodesTest, WritesCapitalsBackAndShowsTheHeader)
 
     EXPECT_EQ(runtime.field(Control::OriginField), c.shownOrigin);
     EXPECT_EQ(runtime.field(Control::DestinationField), c.shownDestination);
-    EXPECT_EQ(runtime.label3(), c.header);
+    EXPECT_EQ(runtime.header(), c.header);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, RouteQueryCodesTest,
@@ -113,7 +113,7 @@ TEST(RouteQueryTest, QueryWithoutMatchesLeavesTheListEmptyUnderTheNewHeader)
     form.getRoute();
 
     EXPECT_TRUE(runtime.entries().empty());
-    EXPECT_EQ(runtime.label3(), u"LFPG - EGLL");
+    EXPECT_EQ(runtime.header(), u"LFPG - EGLL");
 }
 
 struct FailingCase {
@@ -137,7 +137,7 @@ TEST_P(FailingServiceInTheQueryTest, EndsTheQueryThereAndShowsTheProblem)
     const std::vector<std::string>& calls = runtime.calls();
     ASSERT_GE(calls.size(), 2U);
     EXPECT_TRUE(calls[calls.size() - 2].starts_with(GetParam().service)) << calls[calls.size() - 2];
-    EXPECT_EQ(runtime.label5(), fromUtf8(GetParam().service) + u" failed");
+    EXPECT_EQ(runtime.hint(), fromUtf8(GetParam().service) + u" failed");
     EXPECT_TRUE(runtime.entries().empty());
 }
 
@@ -167,7 +167,7 @@ TEST(FailingServiceInTheSearchTest, FailedAppendLosesOnlyThatEntry)
     EXPECT_EQ(testing::utf8(runtime.entries()), expected);
     EXPECT_EQ(runtime.pumpCount(), 2 + 3);
     EXPECT_EQ(
-        utf8(runtime.label5()), "1 route could not be added to the list: appendListItem failed");
+        utf8(runtime.hint()), "1 route could not be added to the list: appendListItem failed");
 }
 
 Text cannotRead(const testing::RouteFileFixture& directory, unsigned long error)
@@ -185,14 +185,14 @@ TEST(RouteQueryTest, MissingRouteFileIsShownUntilTheNextQuery)
     form.getRoute();
 
     EXPECT_TRUE(runtime.entries().empty());
-    EXPECT_EQ(runtime.label5(), cannotRead(runtime.routeFile(), testing::missingFileError));
+    EXPECT_EQ(runtime.hint(), cannotRead(runtime.routeFile(), testing::missingFileError));
     EXPECT_EQ(runtime.pumpCount(), 2);
 
     runtime.routeFile().write(routeLine("EDDF", "", "R"));
     form.getRoute();
 
     EXPECT_EQ(runtime.callsTo("clearProblem").size(), 2U);
-    EXPECT_EQ(runtime.label5(), ScriptedRuntime().label5());
+    EXPECT_EQ(runtime.hint(), ScriptedRuntime().hint());
     EXPECT_EQ(runtime.entries().size(), 1U);
 }
 
@@ -205,7 +205,7 @@ TEST(RouteQueryTest, RouteFileThatIsADirectoryIsShown)
     form.getRoute();
 
     EXPECT_TRUE(runtime.entries().empty());
-    EXPECT_EQ(runtime.label5(), cannotRead(runtime.routeFile(), testing::directoryError));
+    EXPECT_EQ(runtime.hint(), cannotRead(runtime.routeFile(), testing::directoryError));
 }
 
 TEST(RouteQueryTest, ReadErrorInTheMiddleShowsTheProblemAndKeepsTheEntriesBeforeIt)
@@ -226,8 +226,8 @@ TEST(RouteQueryTest, ReadErrorInTheMiddleShowsTheProblemAndKeepsTheEntriesBefore
 
     const std::vector<std::string> expected { routeEntry("R1"), routeEntry("R2") };
     EXPECT_EQ(testing::utf8(runtime.entries()), expected);
-    EXPECT_EQ(runtime.label5(),
-        u"Cannot read " + runtime.routeFile().pathText() + u": Input/output error");
+    EXPECT_EQ(
+        runtime.hint(), u"Cannot read " + runtime.routeFile().pathText() + u": Input/output error");
 }
 
 } // namespace

@@ -72,7 +72,7 @@ TEST_P(FailingServiceInFormLoadTest, EndsThePlacementAndShowsTheProblem)
 
     EXPECT_EQ(runtime.windowLeft().has_value(), GetParam().movedLeft);
     EXPECT_FALSE(runtime.windowTop().has_value());
-    EXPECT_EQ(runtime.label5(), fromUtf8(GetParam().service) + u" failed");
+    EXPECT_EQ(runtime.hint(), fromUtf8(GetParam().service) + u" failed");
 }
 
 INSTANTIATE_TEST_SUITE_P(Services, FailingServiceInFormLoadTest,
@@ -101,8 +101,7 @@ TEST_P(DoubleClickTest, EmptiesThatFieldAndNothingElse)
     runtime.setEntries({ u"250,350 / ROUTE" });
     runtime.select(0);
 
-    (c.field == Control::OriginField ? form.emptyField(Control::OriginField)
-                                     : form.emptyField(Control::DestinationField));
+    form.emptyField(c.field);
 
     EXPECT_EQ(runtime.field(c.field), u"");
     EXPECT_EQ(runtime.field(c.other), u"EDDM");
@@ -113,10 +112,10 @@ TEST_P(DoubleClickTest, EmptiesThatFieldAndNothingElse)
 
 INSTANTIATE_TEST_SUITE_P(Fields, DoubleClickTest,
     ::testing::Values(
-        DoubleClickCase { "Text3", Control::OriginField, Control::DestinationField, u"EDDF" },
-        DoubleClickCase { "Text4", Control::DestinationField, Control::OriginField, u"EDDF" },
+        DoubleClickCase { "Origin", Control::OriginField, Control::DestinationField, u"EDDF" },
+        DoubleClickCase { "Destination", Control::DestinationField, Control::OriginField, u"EDDF" },
         DoubleClickCase {
-            "EmptyText3StaysEmpty", Control::OriginField, Control::DestinationField, u"" }),
+            "EmptyOriginStaysEmpty", Control::OriginField, Control::DestinationField, u"" }),
     testing::CaseName {});
 
 TEST(DoubleClickFailureTest, FailingSetFieldTextIsShown)
@@ -129,7 +128,7 @@ TEST(DoubleClickFailureTest, FailingSetFieldTextIsShown)
     form.emptyField(Control::DestinationField);
 
     EXPECT_EQ(runtime.field(Control::DestinationField), u"EDDM");
-    EXPECT_EQ(runtime.label5(), u"setFieldText failed");
+    EXPECT_EQ(runtime.hint(), u"setFieldText failed");
 }
 
 TEST(EndingTest, EndProgramAsksTheRuntimeToEndAndNoQueryRunsAfter)

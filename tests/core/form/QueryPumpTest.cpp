@@ -57,9 +57,9 @@ Action typing(Control field, Text text)
     return [field, text](ScriptedRuntime& runtime, MainForm&) { runtime.type(field, text); };
 }
 
-const Action doubleClickOnText3
+const Action doubleClickInTheOrigin
     = [](ScriptedRuntime&, MainForm& form) { form.emptyField(Control::OriginField); };
-const Action doubleClickOnText4
+const Action doubleClickInTheDestination
     = [](ScriptedRuntime&, MainForm& form) { form.emptyField(Control::DestinationField); };
 
 struct FieldCase {
@@ -77,7 +77,7 @@ TEST_P(FieldChangeAtPumpTest, LaterStepsAndLinesUseTheFieldsAsTheyAreThen)
     atPump(GetParam().pump, GetParam().action);
     form.getRoute();
 
-    EXPECT_EQ(runtime.label3(), GetParam().header);
+    EXPECT_EQ(runtime.header(), GetParam().header);
     EXPECT_EQ(testing::utf8(runtime.entries()), GetParam().entries);
     EXPECT_FALSE(runtime.routeFile().isOpen());
 }
@@ -88,16 +88,16 @@ INSTANTIATE_TEST_SUITE_P(Fields, FieldChangeAtPumpTest,
             typing(Control::OriginField, u"lfpg"), u"lfpg - EDDM", entries({ "r7" }) },
         FieldCase { "TypingIntoTheDestinationAtTheSecondPumpIsNotCapitalised", 2,
             typing(Control::DestinationField, u"eddm"), u"EDDF - eddm", entries({ "r8" }) },
-        FieldCase { "EmptyingTheOriginAtTheFirstPump", 1, doubleClickOnText3, u" - EDDM",
+        FieldCase { "EmptyingTheOriginAtTheFirstPump", 1, doubleClickInTheOrigin, u" - EDDM",
             entries({ "r1", "r2", "r5", "r6", "r7" }) },
         FieldCase { "TypingIntoTheOriginDuringTheSearch", 3, typing(Control::OriginField, u"LFPG"),
             u"EDDF - EDDM", entries({ "r1", "r2", "r5" }) },
         FieldCase { "TypingIntoTheDestinationDuringTheSearch", 3,
             typing(Control::DestinationField, u"EDDK"), u"EDDF - EDDM", entries({ "r1", "r3" }) },
-        FieldCase { "EmptyingTheOriginDuringTheSearch", 3, doubleClickOnText3, u"EDDF - EDDM",
+        FieldCase { "EmptyingTheOriginDuringTheSearch", 3, doubleClickInTheOrigin, u"EDDF - EDDM",
             entries({ "r1", "r2", "r5", "r6", "r7" }) },
-        FieldCase { "EmptyingTheDestinationDuringTheSearch", 3, doubleClickOnText4, u"EDDF - EDDM",
-            entries({ "r1", "r4" }) }),
+        FieldCase { "EmptyingTheDestinationDuringTheSearch", 3, doubleClickInTheDestination,
+            u"EDDF - EDDM", entries({ "r1", "r4" }) }),
     testing::CaseName {});
 
 struct ListClickCase {
@@ -189,7 +189,7 @@ TEST_P(AnotherQueryAtPumpTest, ListEndsWithExactlyTheNewestQuerysEntries)
     }
     form.getRoute();
 
-    EXPECT_EQ(runtime.label3(), u"LFPG - EDDM");
+    EXPECT_EQ(runtime.header(), u"LFPG - EDDM");
     EXPECT_EQ(testing::utf8(runtime.entries()), entries({ "r2", "r5" }));
     // Each click ran one query from its first step, none nested in another.
     EXPECT_EQ(runtime.callsTo("clearList").size(), GetParam().clicks.size() + 1);

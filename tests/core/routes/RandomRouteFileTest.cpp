@@ -149,7 +149,7 @@ TEST(RandomRouteFileTest, QueryAndCopyOverRandomFilesFindWhatTheLinesHold)
         const std::vector<Text> lines = allLines(runtime.routeFile());
         ASSERT_EQ(
             runtime.entries(), expectedEntries(lines, fromUtf8(origin), fromUtf8(destination)));
-        EXPECT_EQ(runtime.label5(), hint) << utf8(runtime.label5());
+        EXPECT_EQ(runtime.hint(), hint) << utf8(runtime.hint());
         if (runtime.entries().empty()) {
             continue;
         }
@@ -192,7 +192,7 @@ TEST(RandomRouteFileTest, QueryEndsWhateverTheUserDoesAtItsPumps)
         form.getRoute();
 
         EXPECT_FALSE(runtime.routeFile().isOpen());
-        EXPECT_EQ(runtime.label5(), hint) << utf8(runtime.label5());
+        EXPECT_EQ(runtime.hint(), hint) << utf8(runtime.hint());
     }
 }
 
