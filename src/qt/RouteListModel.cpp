@@ -1,5 +1,7 @@
 #include "qt/RouteListModel.h"
 
+#include "core/form/WindowDefinition.h"
+
 #include <algorithm>
 
 namespace kelvaro {
@@ -31,7 +33,12 @@ QVariant RouteListModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= shownCount_) {
         return {};
     }
-    return entries_[static_cast<std::size_t>(index.row())];
+    const QString& entry = entries_[static_cast<std::size_t>(index.row())];
+    if (entry.size() <= static_cast<qsizetype>(longestShownEntry)) {
+        return entry;
+    }
+    return entry.left(static_cast<qsizetype>(longestShownEntry))
+        + QString::fromUtf16(entryCut.data(), static_cast<qsizetype>(entryCut.size()));
 }
 
 void RouteListModel::clear()

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <array>
+#include <map>
 
 namespace kelvaro {
 
@@ -93,6 +94,8 @@ private:
     MainForm form_;
     HWND window_ = nullptr;
     std::array<HWND, controlCount> controls_ {};
+    // The whole texts of the entries that the list shows cut, by index.
+    std::map<std::int32_t, Text> wholeEntries_;
     WNDPROC editProcedure_ = nullptr;
     HFONT font_ = nullptr;
     HBRUSH listBackground_ = nullptr;

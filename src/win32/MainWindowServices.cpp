@@ -61,6 +61,7 @@ void MainWindow::setLabelCaption(Control label, const Text& text)
 void MainWindow::clearList(Control list)
 {
     SendMessageW(control(list, ControlKind::ListBox), LB_RESETCONTENT, 0, 0);
+    wholeEntries_.clear();
 }
 
 // Redrawing after every item would cost milliseconds each; the list draws
@@ -70,10 +71,15 @@ void MainWindow::appendListItem(Control list, Text text)
 {
     HWND listBox = control(list, ControlKind::ListBox);
     suspendListRedraw();
-    const LRESULT added
-        = SendMessageW(listBox, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide(text)));
+    const bool cut = text.size() > longestShownEntry;
+    const Text shown = cut ? text.substr(0, longestShownEntry) + Text(entryCut) : Text();
+    const LRESULT added = SendMessageW(
+        listBox, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide(cut ? shown : text)));
     if (added == LB_ERR || added == LB_ERRSPACE) {
         throw RuntimeError(u"The list has no room for another entry");
+    }
+    if (cut) {
+        wholeEntries_[static_cast<std::int32_t>(added)] = std::move(text);
     }
 }
 
@@ -99,6 +105,9 @@ Text MainWindow::listItemText(Control list, std::int32_t index)
     const LRESULT length = SendMessageW(listBox, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
     if (length == LB_ERR) {
         throw RuntimeError(u"No list entry at that index");
+    }
+    if (const auto whole = wholeEntries_.find(index); whole != wholeEntries_.end()) {
+        return whole->second;
     }
     Text text(static_cast<std::size_t>(length), u'\0');
     const LRESULT copied = SendMessageW(

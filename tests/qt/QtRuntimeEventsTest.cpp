@@ -1,6 +1,7 @@
 #include "QtTestSupport.h"
 
 #include "qt/MainWindow.h"
+#include "qt/QtText.h"
 #include "qt/RouteListModel.h"
 
 #include <QApplication>
@@ -53,6 +54,7 @@ private slots:
     void queryByClickingTheButtonWithTypedCodes();
     void upperCaseKeepsEachCharactersPlace();
     void mouseClickInTheListCopiesTheRoute();
+    void longEntryIsShownCutAndCopiedWhole();
     void keyboardSelectionCopiesTheRoute_data();
     void keyboardSelectionCopiesTheRoute();
     void clearingAndFillingTheListCopyNothing();
@@ -137,6 +139,21 @@ void QtRuntimeEventsTest::mouseClickInTheListCopiesTheRoute()
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, second.center());
     QCOMPARE(clipboardText(), "ROUTE TWO");
     QCOMPARE(window_->runtime.isListItemSelected(Control::RouteList, 1), -1);
+}
+
+// Laying out a row of millions of characters would freeze the window.
+void QtRuntimeEventsTest::longEntryIsShownCutAndCopiedWhole()
+{
+    const QString route(20000, u'r');
+    window_->runtime.appendListItem(
+        Control::RouteList, kelvaro::toText(QStringLiteral("ABC,001 / ") + route));
+    QTRY_COMPARE(list()->model()->rowCount(), 1);
+    const QString shown = list()->model()->index(0, 0).data().toString();
+    QCOMPARE(shown.size(), 10001);
+    QCOMPARE(shown.back(), QChar(0x2026));
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
+        list()->visualRect(list()->model()->index(0, 0)).center());
+    QCOMPARE(clipboardText(), route);
 }
 
 void QtRuntimeEventsTest::keyboardSelectionCopiesTheRoute_data()

@@ -75,6 +75,20 @@ TEST_F(MainWindowEventsTest, GetTheRouteListsTheMatchingRoutesInFileOrder)
     EXPECT_EQ(textOf(Control::DestinationField), u"EDDM");
 }
 
+// Both list boxes and their drawing fail or crawl on texts of millions of
+// characters: the list shows an entry cut, the copy takes it whole.
+TEST_F(MainWindowEventsTest, LongEntryIsShownCutAndCopiedWhole)
+{
+    const Text route(20000, u'r');
+    window_->appendListItem(Control::RouteList, u"ABC,001 / " + route);
+    const HWND list = handleOf(Control::RouteList);
+    EXPECT_EQ(SendMessageW(list, LB_GETTEXTLEN, 0, 0), 10001);
+    EXPECT_EQ(window_->listItemText(Control::RouteList, 0), u"ABC,001 / " + route);
+    window_->clearList(Control::RouteList);
+    window_->appendListItem(Control::RouteList, u"ABC,001 / R");
+    EXPECT_EQ(window_->listItemText(Control::RouteList, 0), u"ABC,001 / R");
+}
+
 // A letter whose capital is longer (sharp s, a ligature) stays as it is.
 TEST_F(MainWindowEventsTest, UpperCasingKeepsEachCharactersPlace)
 {

@@ -5,6 +5,8 @@
 #include "core/text/LineDecoding.h"
 #include "core/text/RuntimeError.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 namespace kelvaro {
@@ -83,6 +85,23 @@ LineMatch testLine(std::string_view bytes, const TypedCodes& codes, Text& line, 
     return matchLine(TextView(line), codes.origin, codes.destination);
 }
 
+// A line that comes in part is tested on its first bytes: exactly when they
+// are plain, otherwise by the most that either way of reading them gives,
+// as how the line reads depends on bytes not read yet.
+LineMatch testLineStart(std::string_view start, const TypedCodes& codes)
+{
+    if (const auto plain = plainColumns(start, codes.columnsTested)) {
+        return matchLine(*plain, codes.origin, codes.destination);
+    }
+    // Enough bytes for the columns tested, at four bytes a character.
+    const std::string_view first = start.substr(0, 4 * codes.columnsTested);
+    LineMatch most = matchLine(TextView(windows1252Start(first)), codes.origin, codes.destination);
+    if (const std::optional<Text> asUtf8 = utf8Start(first)) {
+        most = std::max(most, matchLine(TextView(*asUtf8), codes.origin, codes.destination));
+    }
+    return most;
+}
+
 } // namespace
 
 void MainForm::search()
@@ -110,6 +129,12 @@ void MainForm::search()
         cadence.pumped();
         readCodes();
     };
+    // Within a line too long to be read at once, between its reads.
+    const std::function<void()> pumpWhenDue = [&] {
+        if (cadence.dueAfterLinesPassedOver()) {
+            pumpAndReadCodes();
+        }
+    };
 
     Text line;
     long long lostEntries = 0;
@@ -125,11 +150,23 @@ void MainForm::search()
             }
             continue;
         }
-        if (!reader.next(bytes)) {
+        bool whole = true;
+        if (!reader.next(bytes, whole)) {
             break;
         }
         bool decoded = false;
-        const LineMatch match = testLine(bytes, codes, line, decoded);
+        LineMatch match = LineMatch::none;
+        if (whole) {
+            match = testLine(bytes, codes, line, decoded);
+        } else if (match = testLineStart(bytes, codes); match == LineMatch::both) {
+            // Only a line that may give an entry is kept whole.
+            if (!reader.readRestOfLine(bytes, pumpWhenDue)) {
+                break;
+            }
+            match = testLine(bytes, codes, line, decoded);
+        } else {
+            reader.passOverRestOfLine(pumpWhenDue);
+        }
         if (match == LineMatch::none) {
             if (cadence.dueAfterOtherLine()) {
                 pumpAndReadCodes();
@@ -140,8 +177,11 @@ void MainForm::search()
             if (!decoded) {
                 decodeLine(bytes, line);
             }
+            Text entry = listEntry(line);
+            // A line of many megabytes is held once as text, not twice.
+            Text().swap(line);
             try {
-                runtime_.appendListItem(Control::RouteList, listEntry(line));
+                runtime_.appendListItem(Control::RouteList, std::move(entry));
             } catch (const RuntimeError& error) {
                 ++lostEntries;
                 lostReason = error.message();

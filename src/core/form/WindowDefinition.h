@@ -49,6 +49,12 @@ struct WindowDefinition {
 
 inline constexpr int twipsPerInch = 1440;
 
+// The list shows at most this many characters of an entry, then "…": both
+// toolkits' lists fail or crawl on texts of millions of characters. The copy
+// to the clipboard takes the whole entry all the same.
+inline constexpr std::size_t longestShownEntry = 10000;
+inline constexpr std::u16string_view entryCut = u"\u2026";
+
 extern const WindowDefinition mainWindowDefinition;
 
 const ControlDefinition& definitionOf(Control control);

@@ -10,10 +10,15 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace kelvaro {
+
+namespace {
+constexpr char16_t notARegularFile[] = u"Not a regular file";
+}
 
 #ifdef _WIN32
 
@@ -117,14 +122,32 @@ std::unique_ptr<ByteSource> openFile(const Text& path, Text& problem)
         problem = systemReason(GetLastError());
         return nullptr;
     }
+    auto source = std::make_unique<FileSource>(file);
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        problem = notARegularFile;
+        return nullptr;
+    }
 #else
-    const int file = ::open(toUtf8(path).c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: a FIFO opened for reading would wait for a writer.
+    const int file = ::open(toUtf8(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file < 0) {
         problem = systemReason(static_cast<unsigned long>(errno));
         return nullptr;
     }
+    auto source = std::make_unique<FileSource>(file);
+    struct stat status { };
+    if (fstat(file, &status) != 0) {
+        problem = systemReason(static_cast<unsigned long>(errno));
+        return nullptr;
+    }
+    // A folder says so when it is read; a device, FIFO or socket could give
+    // bytes without end, or none for ever.
+    if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
+        problem = notARegularFile;
+        return nullptr;
+    }
 #endif
-    return std::make_unique<FileSource>(file);
+    return source;
 }
 
 } // namespace kelvaro

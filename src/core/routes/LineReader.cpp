@@ -20,7 +20,7 @@ constexpr std::size_t pageSize = 4096;
 constexpr std::size_t readSize = 128 * 1024;
 // In front of each read, for the start of a line that the bytes before ended
 // in: only a longer line has to grow the buffer.
-constexpr std::size_t roomForLineStart = 64 * 1024;
+constexpr std::size_t roomForLineStart = LineReader::firstBytesOfLongLine;
 
 std::size_t roundUpToPage(std::size_t size)
 {
@@ -85,33 +85,106 @@ LineReader::LineReader(ByteSource& source)
 
 LineReader::~LineReader() = default;
 
-bool LineReader::next(std::string_view& line)
+std::size_t LineReader::lineEnd()
 {
+    const auto at = static_cast<std::size_t>(
+        findLineEnd(buffer_.get() + scanned_, buffer_.get() + end_) - buffer_.get());
+    // Whether a line feed follows a carriage return at the end of the bytes
+    // read is known only once more are.
+    const bool undecided = at + 1 == end_ && buffer_[at] == '\r' && !sourceDone_;
+    if (at < end_ && !undecided) {
+        return at;
+    }
+    scanned_ = at;
+    return end_;
+}
+
+void LineReader::passLineEnd(std::size_t lineEnd)
+{
+    std::size_t after = lineEnd + 1;
+    if (buffer_[lineEnd] == '\r' && after < end_ && buffer_[after] == '\n') {
+        ++after;
+    }
+    begin_ = scanned_ = after;
+}
+
+bool LineReader::next(std::string_view& line, bool& whole)
+{
+    if (inLineToPassOver_) {
+        passOverRestOfLine({});
+    }
+    whole = true;
     while (true) {
-        const auto lineEnd = static_cast<std::size_t>(
-            findLineEnd(buffer_.get() + scanned_, buffer_.get() + end_) - buffer_.get());
-        // Whether a line feed follows a carriage return at the end of the
-        // bytes read is known only once more are.
-        const bool undecided = lineEnd + 1 == end_ && buffer_[lineEnd] == '\r' && !sourceDone_;
-        if (lineEnd < end_ && !undecided) {
-            line = { buffer_.get() + begin_, lineEnd - begin_ };
-            std::size_t after = lineEnd + 1;
-            if (buffer_[lineEnd] == '\r' && after < end_ && buffer_[after] == '\n') {
-                ++after;
-            }
-            begin_ = scanned_ = after;
+        const std::size_t end = lineEnd();
+        if (end < end_) {
+            line = { buffer_.get() + begin_, end - begin_ };
+            passLineEnd(end);
             return true;
         }
-        scanned_ = lineEnd;
-        const bool carriageReturnLeft = lineEnd < end_;
+        if (end_ - begin_ >= firstBytesOfLongLine) {
+            line = { buffer_.get() + begin_, end_ - begin_ };
+            whole = false;
+            inLineToPassOver_ = true;
+            return true;
+        }
         if (!fill()) {
-            if (carriageReturnLeft) {
+            // A carriage return at the end ends the last line after all.
+            if (scanned_ < end_) {
                 continue;
             }
             const bool lastLine = begin_ < end_ && problem_.empty();
             line = { buffer_.get() + begin_, end_ - begin_ };
             begin_ = scanned_ = end_;
             return lastLine;
+        }
+    }
+}
+
+bool LineReader::readRestOfLine(std::string_view& line, const std::function<void()>& eachRead)
+{
+    inLineToPassOver_ = false;
+    while (true) {
+        const std::size_t end = lineEnd();
+        if (end < end_) {
+            line = { buffer_.get() + begin_, end - begin_ };
+            passLineEnd(end);
+            return true;
+        }
+        if (!fill()) {
+            if (scanned_ < end_) {
+                continue;
+            }
+            line = { buffer_.get() + begin_, end_ - begin_ };
+            begin_ = scanned_ = end_;
+            return problem_.empty();
+        }
+        if (eachRead) {
+            eachRead();
+        }
+    }
+}
+
+void LineReader::passOverRestOfLine(const std::function<void()>& eachRead)
+{
+    inLineToPassOver_ = false;
+    while (true) {
+        const std::size_t end = lineEnd();
+        if (end < end_) {
+            passLineEnd(end);
+            return;
+        }
+        // Nothing of the line is kept but a carriage return at the very end,
+        // which a line feed may follow.
+        begin_ = scanned_;
+        if (!fill()) {
+            if (scanned_ < end_) {
+                continue;
+            }
+            begin_ = scanned_ = end_;
+            return;
+        }
+        if (eachRead) {
+            eachRead();
         }
     }
 }
@@ -152,8 +225,9 @@ void LineReader::skipByteOrderMark()
 void LineReader::makeRoomToRead()
 {
     const std::size_t kept = end_ - begin_;
+    // After a long line the buffer is as small again as it was before.
     std::size_t front = roomForLineStart;
-    std::size_t capacity = std::max(capacity_, roomForLineStart + readSize);
+    std::size_t capacity = roomForLineStart + readSize;
     if (kept > roomForLineStart) {
         if (capacity_ - end_ >= readSize) {
             return;
@@ -182,6 +256,16 @@ void LineReader::makeRoomToRead()
 
 bool LineReader::skipToLineWithPrefix(std::string_view prefix)
 {
+    if (inLineToPassOver_) {
+        const std::size_t end = lineEnd();
+        if (end == end_) {
+            begin_ = scanned_;
+            fill();
+            return false;
+        }
+        passLineEnd(end);
+        inLineToPassOver_ = false;
+    }
     while (begin_ == end_) {
         if (!fill()) {
             return false;
@@ -282,7 +366,10 @@ void LineReader::passOverWholeLines()
         lastStart = startOfLineEndingBefore(end_ - 1);
     }
     if (lastStart == begin_) {
-        scanned_ = buffer_[end_ - 1] == '\r' ? end_ - 1 : end_;
+        // One line fills the bytes read, and it cannot begin with the prefix:
+        // none of it is kept.
+        begin_ = scanned_ = buffer_[end_ - 1] == '\r' ? end_ - 1 : end_;
+        inLineToPassOver_ = true;
     } else {
         begin_ = scanned_ = lastStart;
     }

@@ -3,6 +3,7 @@
 #include "core/routes/ByteSource.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -11,18 +12,34 @@ namespace kelvaro {
 // Reads the lines of a source as the raw bytes they are, in blocks that land
 // on a page boundary of a buffer that is reused. CRLF, LF and a lone CR each
 // end a line; a UTF-8 byte-order mark at the start is skipped. A line longer
-// than the buffer makes the buffer grow. Knows nothing of what lines hold.
+// than the room kept for it comes in part, and its caller chooses: its rest
+// is passed over without being kept, or read whole into a buffer that grows.
+// Knows nothing of what lines hold.
 class LineReader {
 public:
+    static constexpr std::size_t firstBytesOfLongLine = 64 * 1024;
+
     explicit LineReader(ByteSource& source);
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
-    // The next line without its line end, valid until the next call. False
-    // at the end of the source, and when reading failed: then problem() tells
-    // why, and a last line that the failure cut short is not given.
-    bool next(std::string_view& line);
+    // The next line without its line end, valid until the next call, with
+    // whole set. A line longer than the room kept for it comes in part: its
+    // first bytes (at least firstBytesOfLongLine), with whole false; then
+    // readRestOfLine or passOverRestOfLine follow, or the next call passes
+    // over the rest. False at the end of the source, and when reading
+    // failed: then problem() tells why, and a line that the failure cut short
+    // is not given.
+    bool next(std::string_view& line, bool& whole);
+
+    // The whole of the line that next gave in part; the buffer grows to hold
+    // it, in time linear in its length. False when reading failed first.
+    // eachRead runs after every read, so the caller may look at the time.
+    bool readRestOfLine(std::string_view& line, const std::function<void()>& eachRead);
+    // Passes over the rest of the line that next gave in part without
+    // keeping it, in time linear in its length; eachRead as above.
+    void passOverRestOfLine(const std::function<void()>& eachRead);
 
     // Passes over the lines whose bytes after their first one cannot begin
     // with prefix: they may only where they do, or where the first byte is
@@ -32,6 +49,11 @@ public:
     // the end.
     bool skipToLineWithPrefix(std::string_view prefix);
 
+    // What the buffer holds at most, for the tests that bound it.
+    std::size_t bufferSize() const
+    {
+        return capacity_;
+    }
     // No line is left, or reading failed.
     bool atEnd() const
     {
@@ -56,6 +78,10 @@ private:
 
     // Reads on; false at the end of the source or when reading failed.
     bool fill();
+    // Where the line at begin_ ends, or end_ while the bytes read so far do
+    // not show it; no line end lies in [begin_, scanned_) then.
+    std::size_t lineEnd();
+    void passLineEnd(std::size_t lineEnd);
     void makeRoomToRead();
     void skipByteOrderMark();
     bool isLineStart(std::size_t at) const;
@@ -73,6 +99,8 @@ private:
     std::size_t end_ = 0;
     std::size_t scanned_ = 0;
     bool sourceDone_ = false;
+    // The bytes from begin_ on are the rest of a line that is passed over.
+    bool inLineToPassOver_ = false;
     bool started_ = false;
     Text problem_;
 };

@@ -237,5 +237,39 @@ INSTANTIATE_TEST_SUITE_P(FirstColumns, RouteSearchTest,
             Text(40, u'A'), u"", {}, 1 }),
     testing::CaseName {});
 
+// Lines longer than the reader keeps come in part: tested on their first
+// bytes, passed over when they cannot match, read whole when they may, by
+// an origin that lines are passed over by and by an empty one.
+const std::string longRoute = std::string(100000, 'r') + "END";
+const std::string longRest = std::string(100000, 'x');
+
+INSTANTIATE_TEST_SUITE_P(LongLines, RouteSearchTest,
+    ::testing::Values(
+        SearchCase { "MatchingLineGivesItsWholeEntry", routeLine("EDDF", "EDDM", longRoute),
+            u"EDDF", u"EDDM", { routeEntry(longRoute) }, 1 },
+        SearchCase { "MatchingLineByEveryOrigin",
+            routeLine("LFPG", "EGLL", "R1") + routeLine("EDDF", "EDDM", longRoute), u"", u"EDDM",
+            { routeEntry(longRoute) }, 2 },
+        SearchCase { "LineWhoseDestinationFailsIsPassedOver",
+            routeLine("EDDF", "EGLL", longRoute) + routeLine("EDDF", "EDDM", "R"), u"", u"EDDM",
+            { routeEntry("R") }, 2 },
+        SearchCase { "LineWhoseOriginFailsIsPassedOver",
+            routeLine("LFPG", "EDDM", longRoute) + routeLine("EDDF", "EDDM", "R"), u"EDDF", u"EDDM",
+            { routeEntry("R") }, 1 },
+        SearchCase { "Utf8InColumnOne",
+            "\xC3\xA9"
+            "EDDF,EDDM , 250   350,,  R"
+                + longRest + "\r\n",
+            u"", u"EDDM", { routeEntry("R" + longRest) }, 1 },
+        SearchCase { "InvalidUtf8FarAwayMovesTheFirstColumns",
+            "\xC3\xA9"
+            "EDDF,EDDM , 250   350,,  R"
+                + longRest + "\xFF\r\n" + routeLine("EDDF", "EDDM", "R2"),
+            u"EDDF", u"EDDM", { routeEntry("R2") }, 1 },
+        SearchCase { "LastLineWithoutLineEnd",
+            withLineEnd(routeLine("EDDF", "EDDM", longRoute), ""), u"EDDF", u"EDDM",
+            { routeEntry(longRoute) }, 1 }),
+    testing::CaseName {});
+
 } // namespace
 } // namespace kelvaro

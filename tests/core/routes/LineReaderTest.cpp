@@ -4,6 +4,7 @@
 #include "support/CaseName.h"
 #include "support/RouteFileFixture.h"
 #include "support/ScriptedSource.h"
+#include "support/WholeLines.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ std::vector<std::string> readLines(ByteSource& source)
     LineReader reader(source);
     std::vector<std::string> lines;
     std::string_view line;
-    while (reader.next(line)) {
+    while (testing::nextWholeLine(reader, line)) {
         lines.emplace_back(line);
     }
     EXPECT_TRUE(reader.problem().empty()) << toUtf8(reader.problem());
@@ -144,7 +145,7 @@ TEST(LineReaderTest, DirectoryReadsNoLineAndTellsWhy)
     if (source != nullptr) {
         LineReader reader(*source);
         std::string_view line;
-        EXPECT_FALSE(reader.next(line));
+        EXPECT_FALSE(testing::nextWholeLine(reader, line));
         problem = reader.problem();
     }
     EXPECT_EQ(problem, systemReason(testing::directoryError));
@@ -159,7 +160,7 @@ TEST(LineReaderTest, FileIsHeldOnlyWhileItsSourceLives)
         ASSERT_NE(source, nullptr);
         LineReader reader(*source);
         std::string_view line;
-        ASSERT_TRUE(reader.next(line));
+        ASSERT_TRUE(testing::nextWholeLine(reader, line));
         EXPECT_TRUE(fixture.isOpen());
     }
     EXPECT_FALSE(fixture.isOpen());
@@ -174,12 +175,58 @@ TEST(LineReaderTest, ReadErrorKeepsTheWholeLinesBeforeIt)
         LineReader reader(source);
         std::vector<std::string> lines;
         std::string_view line;
-        while (reader.next(line)) {
+        while (testing::nextWholeLine(reader, line)) {
             lines.emplace_back(line);
         }
         EXPECT_EQ(lines, (std::vector<std::string> { "a", "bb" }));
         EXPECT_EQ(reader.problem(), u"Input/output error");
         EXPECT_TRUE(reader.atEnd());
+    }
+}
+
+// A long line that is not kept costs no memory, passed over after its
+// first bytes or by a prefix that it does not begin with; one that is kept
+// comes whole.
+TEST(LineReaderTest, LongLineIsKeptOnlyWhenAskedFor)
+{
+    // X and then 64 MiB of l.
+    std::string longLine(1 + (64 << 20), 'l');
+    longLine[0] = 'X';
+    const std::string bytes = longLine + "\r\nXEDDF\r\n" + longLine + "\nXEDDF";
+    const std::size_t smallBuffer = 4 * block;
+    {
+        ScriptedSource source(bytes, block);
+        LineReader reader(source);
+        std::string_view line;
+        bool whole = true;
+        ASSERT_TRUE(reader.next(line, whole));
+        EXPECT_FALSE(whole);
+        EXPECT_GE(line.size(), LineReader::firstBytesOfLongLine);
+        EXPECT_EQ(line.substr(0, 3), "Xll");
+        int reads = 0;
+        reader.passOverRestOfLine([&] { ++reads; });
+        EXPECT_GT(reads, 100);
+        ASSERT_TRUE(reader.next(line, whole));
+        EXPECT_EQ(line, "XEDDF");
+        ASSERT_TRUE(reader.next(line, whole));
+        ASSERT_TRUE(reader.readRestOfLine(line, {}));
+        EXPECT_EQ(line.size(), longLine.size());
+        ASSERT_TRUE(reader.next(line, whole));
+        EXPECT_EQ(line, "XEDDF");
+        EXPECT_FALSE(reader.next(line, whole));
+    }
+    {
+        ScriptedSource source(bytes, block);
+        LineReader reader(source);
+        std::vector<std::string> lines;
+        std::string_view line;
+        while (!reader.atEnd()) {
+            if (reader.skipToLineWithPrefix("EDDF") && testing::nextWholeLine(reader, line)) {
+                lines.emplace_back(line);
+            }
+            EXPECT_LE(reader.bufferSize(), smallBuffer);
+        }
+        EXPECT_EQ(lines, (std::vector<std::string> { "XEDDF", "XEDDF" }));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "support/RouteFileFixture.h"
 #include "support/ScriptedRuntime.h"
 #include "support/ScriptedSource.h"
+#include "support/WholeLines.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ std::vector<Text> linesPassing(ByteSource& source, const Text& origin, bool skip
             }
             continue;
         }
-        if (!reader.next(bytes)) {
+        if (!testing::nextWholeLine(reader, bytes)) {
             break;
         }
         decodeLine(bytes, line);

@@ -1,0 +1,115 @@
+#include "core/routes/FileSource.h"
+#include "support/RouteLines.h"
+#include "support/ScriptedRuntime.h"
+#include "support/ScriptedSource.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+namespace kelvaro {
+namespace {
+
+using testing::routeEntry;
+using testing::routeLine;
+using testing::ScriptedRuntime;
+
+#ifndef _WIN32
+Text notARegularFile(const ScriptedRuntime& runtime)
+{
+    return u"Cannot read " + runtime.routeFile().pathText() + u": Not a regular file";
+}
+
+// Opening a FIFO for reading would wait for a writer; a device can give
+// bytes without end. Both end the search at once, as a missing file does.
+TEST(HostileRouteFileTest, FifoWithoutAWriterEndsTheSearchAtOnce)
+{
+    ScriptedRuntime runtime;
+    MainForm form(runtime, testing::pumpAfterEveryMatch());
+    ASSERT_EQ(mkfifo(runtime.routeFile().path().c_str(), 0600), 0);
+
+    form.getRoute();
+
+    EXPECT_EQ(runtime.hint(), notARegularFile(runtime));
+    EXPECT_TRUE(runtime.entries().empty());
+}
+
+TEST(HostileRouteFileTest, LinkToADeviceEndsTheSearchAtOnce)
+{
+    ScriptedRuntime runtime;
+    MainForm form(runtime, testing::pumpAfterEveryMatch());
+    std::filesystem::create_symlink("/dev/zero", runtime.routeFile().path());
+
+    form.getRoute();
+
+    EXPECT_EQ(runtime.hint(), notARegularFile(runtime));
+}
+
+TEST(HostileRouteFileTest, LinkToARegularFileIsRead)
+{
+    ScriptedRuntime runtime;
+    MainForm form(runtime, testing::pumpAfterEveryMatch());
+    const std::filesystem::path target = runtime.routeFile().directory() / "elsewhere.txt";
+    runtime.routeFile().write(routeLine("EDDF", "EDDM", "R"));
+    std::filesystem::rename(runtime.routeFile().path(), target);
+    std::filesystem::create_symlink(target, runtime.routeFile().path());
+    runtime.type(Control::OriginField, u"EDDF");
+    runtime.type(Control::DestinationField, u"EDDM");
+
+    form.getRoute();
+
+    EXPECT_EQ(testing::utf8(runtime.entries()), std::vector<std::string> { routeEntry("R") });
+}
+#else
+TEST(HostileRouteFileTest, DeviceIsNotARegularFile)
+{
+    Text problem;
+    EXPECT_EQ(openFile(u"NUL", problem), nullptr);
+    EXPECT_EQ(problem, u"Not a regular file");
+}
+#endif
+
+const std::string hugeRoute(64 << 20, 'r');
+
+// The copy takes the whole route text of an entry of many megabytes.
+TEST(HostileRouteFileTest, LineOf64MiBThatMatchesGivesItsWholeEntry)
+{
+    ScriptedRuntime runtime(routeLine("EDDF", "EDDM", hugeRoute) + routeLine("EDDF", "EDDM", "R"));
+    MainForm form(runtime, testing::pumpAfterEveryMatch());
+    runtime.type(Control::OriginField, u"EDDF");
+    runtime.type(Control::DestinationField, u"EDDM");
+
+    form.getRoute();
+
+    ASSERT_EQ(runtime.entries().size(), 2U);
+    EXPECT_EQ(runtime.entries()[0].size(), 10 + hugeRoute.size());
+    runtime.select(0);
+    form.copySelectedRoute();
+    EXPECT_EQ(runtime.clipboard().size(), hugeRoute.size());
+    EXPECT_EQ(testing::utf8(runtime.entries()[1]), routeEntry("R"));
+}
+
+// The window's events are handled between the reads of one long line too.
+TEST(HostileRouteFileTest, EndProgramWhileALongLineIsPassedOverStopsThere)
+{
+    ScriptedRuntime runtime(routeLine("EDDF", "EGLL", hugeRoute) + routeLine("EDDF", "EDDM", "R"));
+    MainForm form(runtime, testing::pumpAfterEveryMatch());
+    runtime.type(Control::OriginField, u"EDDF");
+    runtime.type(Control::DestinationField, u"EDDM");
+    runtime.atPump(3, [&] { form.endProgram(); });
+
+    form.getRoute();
+
+    EXPECT_TRUE(runtime.programEnded());
+    EXPECT_TRUE(runtime.entries().empty());
+    EXPECT_FALSE(runtime.routeFile().isOpen());
+}
+
+} // namespace
+} // namespace kelvaro
