@@ -4,6 +4,7 @@
 #include "qt/CodeField.h"
 #include "qt/QtText.h"
 #include "qt/RouteListModel.h"
+#include "qt/RouteListView.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -88,7 +89,7 @@ QWidget* createButton(const ControlDefinition& definition, QWidget* parent)
 
 QWidget* createList(RouteListModel* model, QWidget* parent)
 {
-    auto* list = new QListView(parent);
+    auto* list = new RouteListView(parent);
     list->setModel(model);
     list->setUniformItemSizes(true);
     list->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -160,6 +160,10 @@ void QtRuntimeEventsTest::keyboardSelectionCopiesTheRoute_data()
 {
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<QString>("route");
+    // The first key while nothing is selected, as in a list box.
+    QTest::newRow("Down first") << QList<int> { Qt::Key_Down } << "ROUTE ONE DCT";
+    QTest::newRow("Up first") << QList<int> { Qt::Key_Up } << "ROUTE ONE DCT";
+    QTest::newRow("Home first") << QList<int> { Qt::Key_Home } << "ROUTE ONE DCT";
     QTest::newRow("End") << QList<int> { Qt::Key_End } << "ROUTE THREE";
     QTest::newRow("Home after End") << QList<int> { Qt::Key_End, Qt::Key_Home } << "ROUTE ONE DCT";
     QTest::newRow("Up after End") << QList<int> { Qt::Key_End, Qt::Key_Up } << "ROUTE TWO";

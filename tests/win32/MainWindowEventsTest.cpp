@@ -113,6 +113,22 @@ TEST_F(MainWindowEventsTest, SelectingAnEntryByMouseOrKeyboardPutsItsRouteOnTheC
     EXPECT_TRUE(processUntil([] { return clipboardText() == u"TOBAK Z74 RUDUS"; }));
 }
 
+// While nothing is selected, Down, Up and Home select the first route, End
+// the last; the Linux window follows the list box in this.
+TEST_F(MainWindowEventsTest, TheFirstKeyInTheListSelectsAndCopiesARoute)
+{
+    const std::pair<WPARAM, Text> keys[] = { { VK_DOWN, u"ANEKI Y163 NATOR T161 ERNAS" },
+        { VK_UP, u"ANEKI Y163 NATOR T161 ERNAS" }, { VK_HOME, u"ANEKI Y163 NATOR T161 ERNAS" },
+        { VK_END, u"DIRECT J\u00fcRGEN" } };
+    for (const auto& [key, route] : keys) {
+        SCOPED_TRACE(key);
+        putOnClipboard(u"before");
+        query(u"EDDF", u"EDDM", 3);
+        pressKey(handleOf(Control::RouteList), key);
+        EXPECT_TRUE(processUntil([&] { return clipboardText() == route; }));
+    }
+}
+
 TEST_F(MainWindowEventsTest, ADoubleClickEmptiesThatFieldAlone)
 {
     struct Row {

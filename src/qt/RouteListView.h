@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QListView>
+
+namespace kelvaro {
+
+// The route list's view. While no route is selected, the first Down, Up or
+// Home selects the first route and End the last, as a list box does; Qt's
+// own view would move from a current row that nobody chose.
+class RouteListView : public QListView {
+    Q_OBJECT
+
+public:
+    using QListView::QListView;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace kelvaro
