@@ -82,7 +82,9 @@ QWidget* createField(const ControlDefinition& definition, QWidget* parent)
 QWidget* createButton(const ControlDefinition& definition, QWidget* parent)
 {
     auto* button = new QPushButton(toQString(Text(definition.startText)), parent);
-    button->setAutoDefault(false);
+    // Enter and Return press a focused button, as on Windows; outside a
+    // dialog no button is the default, so Enter in a field presses none.
+    button->setAutoDefault(true);
     button->setDefault(false);
     return button;
 }
@@ -116,6 +118,9 @@ MainWindow::MainWindow()
     : routeList_(new RouteListModel(this))
 {
     setWindowTitle(toQString(Text(mainWindowDefinition.caption)));
+    // The size is fixed: no maximise button.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(QStringLiteral(":/kelvaro.ico")));
     setFixedSize(
         pixels(mainWindowDefinition.clientWidth), pixels(mainWindowDefinition.clientHeight));

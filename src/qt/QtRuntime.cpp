@@ -22,7 +22,6 @@ namespace kelvaro {
 namespace {
 
 constexpr float twipsPerPixel = 15;
-constexpr std::uint32_t problemColour = 0xC00000;
 
 float twips(int pixels)
 {

@@ -306,9 +306,11 @@ LRESULT MainWindow::onControlColour(HDC context, HWND child)
         if (controlHandle(definition.control) != child) {
             continue;
         }
+        const bool problem = problemShown_ && definition.control == Control::HintLabel;
         SetTextColor(context,
-            definition.textColour ? toColorRef(*definition.textColour)
-                                  : GetSysColor(COLOR_WINDOWTEXT));
+            problem                  ? toColorRef(problemColour)
+                : definition.textColour ? toColorRef(*definition.textColour)
+                                        : GetSysColor(COLOR_WINDOWTEXT));
         SetBkMode(context, OPAQUE);
         if (definition.kind == ControlKind::ListBox) {
             SetBkColor(context, toColorRef(*definition.background));

@@ -103,6 +103,7 @@ private:
     HWND focusWhenInactive_ = nullptr;
     bool quitRequested_ = false;
     bool listRedrawSuspended_ = false;
+    bool problemShown_ = false;
     ULONGLONG lastListRedraw_ = 0;
 };
 

@@ -204,11 +204,13 @@ Text MainWindow::upperCase(const Text& text)
 
 void MainWindow::showProblem(const Text& text)
 {
+    problemShown_ = true;
     setWindowText(controlHandle(Control::HintLabel), text);
 }
 
 void MainWindow::clearProblem()
 {
+    problemShown_ = false;
     setWindowText(
         controlHandle(Control::HintLabel), Text { definitionOf(Control::HintLabel).startText });
 }

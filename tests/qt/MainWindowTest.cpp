@@ -82,6 +82,10 @@ void MainWindowTest::clientAreaAndCaption()
     const QString caption = window.windowTitle();
     QVERIFY(caption.startsWith(QStringLiteral("Kelvaro V1.0") + QString(16, u' ')));
     QVERIFY(caption.size() > 28 && caption.at(28) != u' ');
+    // The size is fixed: minimise and close, but no maximise.
+    QVERIFY(!window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
 }
 
 void MainWindowTest::controlRectangles_data()

@@ -62,6 +62,8 @@ private slots:
     void doubleClickEmptiesOnlyThatField();
     void enterOrEscapeInAFieldPressesNoButton_data();
     void enterOrEscapeInAFieldPressesNoButton();
+    void enterOnAFocusedButtonPressesIt_data();
+    void enterOnAFocusedButtonPressesIt();
     void endingDuringASearchExitsWithZero_data();
     void endingDuringASearchExitsWithZero();
     void secondQueryDuringASearchWins();
@@ -260,6 +262,24 @@ void QtRuntimeEventsTest::enterOrEscapeInAFieldPressesNoButton()
     QCOMPARE(control(field)->property("text").toString(), "eddf");
     QCOMPARE(control(Control::RouteHeader)->property("text").toString(), "");
     QVERIFY(window_->runtime.window().isVisible());
+}
+
+void QtRuntimeEventsTest::enterOnAFocusedButtonPressesIt_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void QtRuntimeEventsTest::enterOnAFocusedButtonPressesIt()
+{
+    QFETCH(int, key);
+    QTest::keyClicks(control(Control::OriginField), "eddf");
+    QTest::keyClicks(control(Control::DestinationField), "eddm");
+    control(Control::GetRouteButton)->setFocus();
+    QTest::keyClick(control(Control::GetRouteButton), static_cast<Qt::Key>(key));
+    QTRY_COMPARE(window_->shownEntries().size(), 3);
 }
 
 void QtRuntimeEventsTest::endingDuringASearchExitsWithZero_data()

@@ -178,6 +178,14 @@ TEST_F(MainWindowEventsTest, AMissingRouteFileIsReportedWithItsPath)
     query(u"EDDF", u"EDDM", 0);
     const Text expected = u"Cannot read " + routesPath().u16string() + u": ";
     EXPECT_TRUE(processUntil([&] { return textOf(Control::HintLabel).starts_with(expected); }));
+    EXPECT_EQ(labelTextColour(Control::HintLabel), RGB(0xC0, 0x00, 0x00));
+}
+
+TEST_F(MainWindowEventsTest, TheHintComesBackInItsOwnColourAfterAProblem)
+{
+    window_->showProblem(u"Cannot read it");
+    window_->clearProblem();
+    EXPECT_EQ(labelTextColour(Control::HintLabel), RGB(0x00, 0x80, 0x80));
 }
 
 TEST_F(MainWindowEventsTest, TheListTakesMoreEntriesThanASixteenBitCount)

@@ -40,6 +40,17 @@ Text MainWindowFixture::textOf(HWND window) const
     return text;
 }
 
+COLORREF MainWindowFixture::labelTextColour(Control label) const
+{
+    HWND control = handleOf(label);
+    HDC context = GetDC(control);
+    SendMessageW(window_->handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(context),
+        reinterpret_cast<LPARAM>(control));
+    const COLORREF colour = GetTextColor(context);
+    ReleaseDC(control, context);
+    return colour;
+}
+
 void MainWindowFixture::typeInto(Control field, const Text& text)
 {
     SetWindowTextW(handleOf(field), wide(text));

@@ -41,6 +41,8 @@ protected:
     {
         return textOf(handleOf(control));
     }
+    // The text colour the window gives a label when the label draws itself.
+    COLORREF labelTextColour(Control label) const;
     void typeInto(Control field, const Text& text);
     // Handles queued messages as the main loop does until condition holds or
     // the time is up; true when it held.

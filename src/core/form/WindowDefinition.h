@@ -49,6 +49,10 @@ struct WindowDefinition {
 
 inline constexpr int twipsPerInch = 1440;
 
+// A problem shown in the hint's place is in this colour on both platforms,
+// the hint's own colour coming back with the hint.
+inline constexpr std::uint32_t problemColour = 0xC00000;
+
 // The list shows at most this many characters of an entry, then "…": both
 // toolkits' lists fail or crawl on texts of millions of characters. The copy
 // to the clipboard takes the whole entry all the same.
