@@ -200,11 +200,33 @@ int MainWindow::run()
 
 void MainWindow::processMessage(MSG& message)
 {
-    if (moveFocusOnTab(message) || IsDialogMessageW(window_, &message)) {
+    if (moveFocusOnTab(message) || selectOnFirstKey(message)
+        || IsDialogMessageW(window_, &message)) {
         return;
     }
     TranslateMessage(&message);
     DispatchMessageW(&message);
+}
+
+// While nothing is selected, the first Down, Up or Home selects the first
+// route and End the last: the list box itself would select the item that
+// has the focus rectangle, whatever the key.
+bool MainWindow::selectOnFirstKey(const MSG& message)
+{
+    const HWND list = controlHandle(Control::RouteList);
+    const WPARAM key = message.wParam;
+    if (message.message != WM_KEYDOWN || message.hwnd != list
+        || (key != VK_DOWN && key != VK_UP && key != VK_HOME && key != VK_END)
+        || SendMessageW(list, LB_GETCURSEL, 0, 0) != LB_ERR) {
+        return false;
+    }
+    const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    if (count <= 0) {
+        return false;
+    }
+    SendMessageW(list, LB_SETCURSEL, key == VK_END ? static_cast<WPARAM>(count - 1) : 0, 0);
+    runProcedure(&MainForm::copySelectedRoute);
+    return true;
 }
 
 // The tab order is not the front-to-back order, which IsDialogMessage would
@@ -308,7 +330,7 @@ LRESULT MainWindow::onControlColour(HDC context, HWND child)
         }
         const bool problem = problemShown_ && definition.control == Control::HintLabel;
         SetTextColor(context,
-            problem                  ? toColorRef(problemColour)
+            problem                     ? toColorRef(problemColour)
                 : definition.textColour ? toColorRef(*definition.textColour)
                                         : GetSysColor(COLOR_WINDOWTEXT));
         SetBkMode(context, OPAQUE);

@@ -79,6 +79,7 @@ private:
     void applyDpi(UINT dpi);
     void resizeClientArea(int width, int height);
     bool moveFocusOnTab(const MSG& message);
+    bool selectOnFirstKey(const MSG& message);
     template <typename Procedure> void runProcedure(Procedure procedure);
     void requestQuit();
     void suspendListRedraw();

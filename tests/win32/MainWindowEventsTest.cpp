@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include "core/text/Utf8.h"
+
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -114,18 +116,19 @@ TEST_F(MainWindowEventsTest, SelectingAnEntryByMouseOrKeyboardPutsItsRouteOnTheC
 }
 
 // While nothing is selected, Down, Up and Home select the first route, End
-// the last; the Linux window follows the list box in this.
+// the last, in both windows.
 TEST_F(MainWindowEventsTest, TheFirstKeyInTheListSelectsAndCopiesARoute)
 {
-    const std::pair<WPARAM, Text> keys[] = { { VK_DOWN, u"ANEKI Y163 NATOR T161 ERNAS" },
-        { VK_UP, u"ANEKI Y163 NATOR T161 ERNAS" }, { VK_HOME, u"ANEKI Y163 NATOR T161 ERNAS" },
-        { VK_END, u"DIRECT J\u00fcRGEN" } };
+    const std::pair<WPARAM, Text> keys[] = { { VK_END, u"DIRECT J\u00fcRGEN" },
+        { VK_DOWN, u"ANEKI Y163 NATOR T161 ERNAS" }, { VK_UP, u"ANEKI Y163 NATOR T161 ERNAS" },
+        { VK_HOME, u"ANEKI Y163 NATOR T161 ERNAS" } };
     for (const auto& [key, route] : keys) {
         SCOPED_TRACE(key);
         putOnClipboard(u"before");
         query(u"EDDF", u"EDDM", 3);
         pressKey(handleOf(Control::RouteList), key);
-        EXPECT_TRUE(processUntil([&] { return clipboardText() == route; }));
+        EXPECT_TRUE(processUntil([&] { return clipboardText() == route; }))
+            << "clipboard: " << toUtf8(clipboardText());
     }
 }
 
