@@ -6,7 +6,7 @@ namespace kelvaro {
 
 // The route list's view. While no route is selected, the first Down, Up or
 // Home selects the first route and End the last, as in the Windows window;
-// own view would move from a current row that nobody chose.
+// Qt's own view would move on from a current row that nobody chose.
 class RouteListView : public QListView {
     Q_OBJECT
 
