@@ -1,6 +1,7 @@
 #include "qt/QtRuntime.h"
 
 #include "core/form/MainForm.h"
+#include "core/form/ProblemText.h"
 #include "core/form/WindowDefinition.h"
 #include "core/text/RuntimeError.h"
 #include "qt/CodeField.h"
@@ -218,15 +219,26 @@ Text QtRuntime::upperCase(const Text& text)
     return toText(upper);
 }
 
+// Shortened to the hint's lines, whole in its tooltip.
 void QtRuntime::showProblem(const Text& text)
 {
-    showHint(toQString(text), problemColour);
+    QLabel* hint = window_->label(Control::HintLabel);
+    const QFontMetrics metrics(hint->font());
+    const QRect room = hint->contentsRect();
+    const auto fits = [&](const Text& candidate) {
+        const QRect needed = metrics.boundingRect(
+            QRect(0, 0, room.width(), 10 * room.height()), Qt::TextWordWrap, toQString(candidate));
+        return needed.height() <= room.height() && needed.width() <= room.width();
+    };
+    showHint(toQString(shortenedToFit(text, fits)), problemColour);
+    hint->setToolTip(toQString(text));
 }
 
 void QtRuntime::clearProblem()
 {
     const ControlDefinition& hint = definitionOf(Control::HintLabel);
     showHint(toQString(Text(hint.startText)), *hint.textColour);
+    window_->label(Control::HintLabel)->setToolTip({});
 }
 
 void QtRuntime::showHint(const QString& text, std::uint32_t colour)

@@ -97,7 +97,8 @@ MainWindow::~MainWindow()
 
 void MainWindow::open(int showCommand)
 {
-    INITCOMMONCONTROLSEX commonControls { sizeof commonControls, ICC_STANDARD_CLASSES };
+    INITCOMMONCONTROLSEX commonControls { sizeof commonControls,
+        ICC_STANDARD_CLASSES | ICC_BAR_CLASSES };
     InitCommonControlsEx(&commonControls);
     registerWindowClass(instance_, windowProcedure);
     const Text caption { mainWindowDefinition.caption };
@@ -105,6 +106,7 @@ void MainWindow::open(int showCommand)
         = CreateWindowExW(windowExStyle, windowClassName, wide(caption), windowStyle, CW_USEDEFAULT,
             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance_, this);
     createControls();
+    createHintTip();
     applyDpi(GetDpiForWindow(window_));
     form_.centreWindow();
     ShowWindow(window_, showCommand);
@@ -164,6 +166,50 @@ void MainWindow::applyDpi(UINT dpi)
     if (previousFont != nullptr) {
         DeleteObject(previousFont);
     }
+    placeHintTip();
+}
+
+// The whole problem shows as the tooltip of the hint's place, which may
+// show it shortened. The tool is a rectangle of the window: a label takes
+// no mouse messages of its own.
+void MainWindow::createHintTip()
+{
+    hintTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+        CW_USEDEFAULT, window_, nullptr, instance_, nullptr);
+    TTTOOLINFOW tool = hintTool();
+    SendMessageW(hintTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(
+        hintTip_, TTM_SETMAXTIPWIDTH, 0, twipsToPixels(mainWindowDefinition.clientWidth, dpi_));
+}
+
+void MainWindow::placeHintTip()
+{
+    if (hintTip_ == nullptr) {
+        return;
+    }
+    TTTOOLINFOW tool = hintTool();
+    SendMessageW(hintTip_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+TTTOOLINFOW MainWindow::hintTool() const
+{
+    TTTOOLINFOW tool {};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_SUBCLASS;
+    tool.hwnd = window_;
+    tool.uId = 1;
+    GetWindowRect(controlHandle(Control::HintLabel), &tool.rect);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&tool.rect), 2);
+    tool.lpszText = const_cast<wchar_t*>(L"");
+    return tool;
+}
+
+void MainWindow::setHintTipText(const Text& text)
+{
+    TTTOOLINFOW tool = hintTool();
+    tool.lpszText = const_cast<wchar_t*>(wide(text));
+    SendMessageW(hintTip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 // The frame the system actually draws may differ from the one it computes

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <array>
 #include <map>
 
@@ -76,6 +78,12 @@ private:
     void onFieldDoubleClick(HWND field);
 
     void createControls();
+    void createHintTip();
+    void placeHintTip();
+    TTTOOLINFOW hintTool() const;
+    void setHintTipText(const Text& text);
+    // The problem shortened to fit the hint's place, as the label draws it.
+    Text problemThatFits(const Text& problem) const;
     void applyDpi(UINT dpi);
     void resizeClientArea(int width, int height);
     bool moveFocusOnTab(const MSG& message);
@@ -94,6 +102,7 @@ private:
     Text programDirectory_;
     MainForm form_;
     HWND window_ = nullptr;
+    HWND hintTip_ = nullptr;
     std::array<HWND, controlCount> controls_ {};
     // The whole texts of the entries that the list shows cut, by index.
     std::map<std::int32_t, Text> wholeEntries_;

@@ -1,5 +1,6 @@
 #include "win32/MainWindow.h"
 
+#include "core/form/ProblemText.h"
 #include "core/text/RuntimeError.h"
 #include "win32/Clipboard.h"
 #include "win32/SystemError.h"
@@ -205,7 +206,8 @@ Text MainWindow::upperCase(const Text& text)
 void MainWindow::showProblem(const Text& text)
 {
     problemShown_ = true;
-    setWindowText(controlHandle(Control::HintLabel), text);
+    setWindowText(controlHandle(Control::HintLabel), problemThatFits(text));
+    setHintTipText(text);
 }
 
 void MainWindow::clearProblem()
@@ -213,6 +215,25 @@ void MainWindow::clearProblem()
     problemShown_ = false;
     setWindowText(
         controlHandle(Control::HintLabel), Text { definitionOf(Control::HintLabel).startText });
+    setHintTipText(Text {});
+}
+
+Text MainWindow::problemThatFits(const Text& problem) const
+{
+    const HWND hint = controlHandle(Control::HintLabel);
+    RECT room {};
+    GetClientRect(hint, &room);
+    HDC context = GetDC(hint);
+    const HGDIOBJ previousFont = SelectObject(context, font_);
+    const Text shortened = shortenedToFit(problem, [&](const Text& candidate) {
+        RECT needed { 0, 0, room.right, 0 };
+        DrawTextW(context, wide(candidate), static_cast<int>(candidate.size()), &needed,
+            DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+        return needed.bottom <= room.bottom && needed.right <= room.right;
+    });
+    SelectObject(context, previousFont);
+    ReleaseDC(hint, context);
+    return shortened;
 }
 
 void MainWindow::suspendListRedraw()

@@ -69,6 +69,7 @@ private slots:
     void secondQueryDuringASearchWins();
     void typingDuringASearchChangesWhatIsMatched();
     void missingRouteFileIsShownUntilTheNextQuery();
+    void longPathIsShortenedInTheHintAndWholeInItsTooltip();
 
 private:
     void query(const QString& origin, const QString& destination);
@@ -363,6 +364,31 @@ void QtRuntimeEventsTest::missingRouteFileIsShownUntilTheNextQuery()
     QCOMPARE(hint->text(), hintText);
     QCOMPARE(hint->palette().color(QPalette::WindowText), hintColour);
     QCOMPARE(elsewhere.runtime.listCount(Control::RouteList), 3);
+}
+
+void QtRuntimeEventsTest::longPathIsShortenedInTheHintAndWholeInItsTooltip()
+{
+    QString folder = routes_->path();
+    for (const char* name : { "Flight Simulator Tools", "Route finder for my weekend flights",
+             "another folder with a long name", "and yet another one, longer still",
+             "one more for a path of three hundred characters",
+             "and the last one of all, to make the path as long as a deep one gets", "kelvaro" }) {
+        folder += QStringLiteral("/") + QString::fromUtf8(name);
+    }
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(folder.size() > 250);
+    kelvaro::test::StartedWindow elsewhere(folder);
+    auto* hint = elsewhere.runtime.window().label(Control::HintLabel);
+
+    QTest::mouseClick(elsewhere.control(Control::GetRouteButton), Qt::LeftButton);
+
+    const QString whole = "Cannot read " + folder + "/routes.txt: No such file or directory";
+    QCOMPARE(hint->toolTip(), whole);
+    QVERIFY2(hint->text().contains(QChar(0x2026)), qPrintable(hint->text()));
+    QVERIFY(hint->text().endsWith("/kelvaro/routes.txt: No such file or directory"));
+    const QRect needed = hint->fontMetrics().boundingRect(
+        QRect(0, 0, hint->contentsRect().width(), 1000), Qt::TextWordWrap, hint->text());
+    QVERIFY(needed.height() <= hint->contentsRect().height());
 }
 
 QTEST_MAIN(QtRuntimeEventsTest)

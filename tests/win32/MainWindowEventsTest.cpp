@@ -2,7 +2,10 @@
 
 #include "core/text/Utf8.h"
 
+#include <commctrl.h>
+
 #include <atomic>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -182,6 +185,51 @@ TEST_F(MainWindowEventsTest, AMissingRouteFileIsReportedWithItsPath)
     const Text expected = u"Cannot read " + routesPath().u16string() + u": ";
     EXPECT_TRUE(processUntil([&] { return textOf(Control::HintLabel).starts_with(expected); }));
     EXPECT_EQ(labelTextColour(Control::HintLabel), RGB(0xC0, 0x00, 0x00));
+}
+
+// The tooltip of the hint's place, owned by the window.
+HWND hintTipOf(HWND window)
+{
+    HWND found = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND candidate, LPARAM result) -> BOOL {
+            wchar_t name[64] {};
+            GetClassNameW(candidate, name, 64);
+            if (std::wstring_view(name) == TOOLTIPS_CLASSW) {
+                *reinterpret_cast<HWND*>(result) = candidate;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return GetWindow(found, GW_OWNER) == window ? found : nullptr;
+}
+
+TEST_F(MainWindowEventsTest, ALongPathIsShortenedInTheHintAndWholeInItsTooltip)
+{
+    Text folder = u"C:\\Users\\pilot";
+    for (int level = 0; level < 8; ++level) {
+        folder += u"\\Flight Simulator Tools for my weekend flights, level "
+            + Text(1, static_cast<char16_t>(u'1' + level));
+    }
+    const Text problem = u"Cannot read " + folder + u"\\kelvaro\\routes.txt: Path not found";
+    ASSERT_GT(problem.size(), 300U);
+
+    window_->showProblem(problem);
+
+    const Text shown = textOf(Control::HintLabel);
+    EXPECT_NE(shown.find(u'\u2026'), Text::npos) << toUtf8(shown);
+    EXPECT_TRUE(shown.ends_with(u"\\kelvaro\\routes.txt: Path not found")) << toUtf8(shown);
+    const HWND tip = hintTipOf(window_->handle());
+    ASSERT_NE(tip, nullptr);
+    wchar_t text[1024] {};
+    TTTOOLINFOW tool {};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = window_->handle();
+    tool.uId = 1;
+    tool.lpszText = text;
+    SendMessageW(tip, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&tool));
+    EXPECT_EQ(toUtf8(Text(reinterpret_cast<const char16_t*>(text))), toUtf8(problem));
 }
 
 TEST_F(MainWindowEventsTest, TheHintComesBackInItsOwnColourAfterAProblem)
