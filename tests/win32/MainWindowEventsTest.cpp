@@ -31,6 +31,37 @@ void setShiftKey(bool down)
     SetKeyboardState(keys);
 }
 
+// The tooltip of the hint's place, owned by the window.
+HWND hintTipOf(HWND window)
+{
+    HWND found = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND candidate, LPARAM result) -> BOOL {
+            wchar_t name[64] {};
+            GetClassNameW(candidate, name, 64);
+            if (std::wstring_view(name) == TOOLTIPS_CLASSW) {
+                *reinterpret_cast<HWND*>(result) = candidate;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return GetWindow(found, GW_OWNER) == window ? found : nullptr;
+}
+
+// What the tooltip of the hint's place says.
+Text hintTipText(HWND window)
+{
+    wchar_t text[1024] {};
+    TTTOOLINFOW tool {};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = window;
+    tool.uId = 1;
+    tool.lpszText = text;
+    SendMessageW(hintTipOf(window), TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&tool));
+    return Text(reinterpret_cast<const char16_t*>(text));
+}
+
 TEST_F(MainWindowEventsTest, TabMovesTheFocusInTabOrderAndShiftTabBack)
 {
     const Control forwards[] = { Control::DestinationField, Control::GetRouteButton,
@@ -182,27 +213,13 @@ TEST_F(MainWindowEventsTest, AMissingRouteFileIsReportedWithItsPath)
 {
     std::filesystem::remove(routesPath());
     query(u"EDDF", u"EDDM", 0);
+    // The hint may show the path shortened, its tooltip shows it whole.
     const Text expected = u"Cannot read " + routesPath().u16string() + u": ";
-    EXPECT_TRUE(processUntil([&] { return textOf(Control::HintLabel).starts_with(expected); }));
+    EXPECT_TRUE(
+        processUntil([&] { return textOf(Control::HintLabel).starts_with(u"Cannot read "); }));
+    EXPECT_TRUE(hintTipText(window_->handle()).starts_with(expected))
+        << toUtf8(hintTipText(window_->handle()));
     EXPECT_EQ(labelTextColour(Control::HintLabel), RGB(0xC0, 0x00, 0x00));
-}
-
-// The tooltip of the hint's place, owned by the window.
-HWND hintTipOf(HWND window)
-{
-    HWND found = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND candidate, LPARAM result) -> BOOL {
-            wchar_t name[64] {};
-            GetClassNameW(candidate, name, 64);
-            if (std::wstring_view(name) == TOOLTIPS_CLASSW) {
-                *reinterpret_cast<HWND*>(result) = candidate;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return GetWindow(found, GW_OWNER) == window ? found : nullptr;
 }
 
 TEST_F(MainWindowEventsTest, ALongPathIsShortenedInTheHintAndWholeInItsTooltip)
@@ -220,16 +237,8 @@ TEST_F(MainWindowEventsTest, ALongPathIsShortenedInTheHintAndWholeInItsTooltip)
     const Text shown = textOf(Control::HintLabel);
     EXPECT_NE(shown.find(u'\u2026'), Text::npos) << toUtf8(shown);
     EXPECT_TRUE(shown.ends_with(u"\\kelvaro\\routes.txt: Path not found")) << toUtf8(shown);
-    const HWND tip = hintTipOf(window_->handle());
-    ASSERT_NE(tip, nullptr);
-    wchar_t text[1024] {};
-    TTTOOLINFOW tool {};
-    tool.cbSize = sizeof tool;
-    tool.hwnd = window_->handle();
-    tool.uId = 1;
-    tool.lpszText = text;
-    SendMessageW(tip, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&tool));
-    EXPECT_EQ(toUtf8(Text(reinterpret_cast<const char16_t*>(text))), toUtf8(problem));
+    ASSERT_NE(hintTipOf(window_->handle()), nullptr);
+    EXPECT_EQ(toUtf8(hintTipText(window_->handle())), toUtf8(problem));
 }
 
 TEST_F(MainWindowEventsTest, TheHintComesBackInItsOwnColourAfterAProblem)
