@@ -28,9 +28,12 @@ int RouteListModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : shownCount_;
 }
 
+// The tooltip is the row's text too: the row under the pointer can be read
+// whole where the list is too narrow for it.
 QVariant RouteListModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= shownCount_) {
+    if ((role != Qt::DisplayRole && role != Qt::ToolTipRole) || !index.isValid()
+        || index.row() >= shownCount_) {
         return {};
     }
     const QString& entry = entries_[static_cast<std::size_t>(index.row())];
@@ -47,6 +50,8 @@ void RouteListModel::clear()
     beginResetModel();
     entries_.clear();
     shownCount_ = 0;
+    longestRow_ = 0;
+    longestSize_ = 0;
     endResetModel();
 }
 
@@ -63,6 +68,12 @@ void RouteListModel::showPending()
 {
     batchTimer_.stop();
     const auto total = static_cast<int>(entries_.size());
+    for (int row = shownCount_; row < total; ++row) {
+        if (entries_[static_cast<std::size_t>(row)].size() > longestSize_) {
+            longestSize_ = entries_[static_cast<std::size_t>(row)].size();
+            longestRow_ = row;
+        }
+    }
     if (total > shownCount_) {
         beginInsertRows({}, shownCount_, total - 1);
         shownCount_ = total;

@@ -34,12 +34,19 @@ public:
     }
     // Shows every entry kept aside now.
     void showPending();
+    // The shown row with the most characters: the rows are as wide as it.
+    int longestRow() const
+    {
+        return longestRow_;
+    }
 
 private:
     qint64 batchIntervalMs() const;
 
     std::vector<QString> entries_;
     int shownCount_ = 0;
+    int longestRow_ = 0;
+    qsizetype longestSize_ = 0;
     QTimer batchTimer_;
     QElapsedTimer sinceLastBatch_;
 };

@@ -1,8 +1,39 @@
 #include "qt/RouteListView.h"
 
+#include "qt/RouteListModel.h"
+
 #include <QKeyEvent>
 
 namespace kelvaro {
+
+namespace {
+
+// Every row is as wide as the one with the most characters, so the list
+// scrolls sideways as far as the longest route reaches; the view asks one
+// row for the size of all, as their sizes are uniform.
+class WidestRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const auto* model = qobject_cast<const RouteListModel*>(index.model());
+        if (model == nullptr || model->rowCount() == 0) {
+            return QStyledItemDelegate::sizeHint(option, index);
+        }
+        return QStyledItemDelegate::sizeHint(option, model->index(model->longestRow()));
+    }
+};
+
+} // namespace
+
+RouteListView::RouteListView(QWidget* parent)
+    : QListView(parent)
+{
+    setItemDelegate(new WidestRowDelegate(this));
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
 
 void RouteListView::keyPressEvent(QKeyEvent* event)
 {

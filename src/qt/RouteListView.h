@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QListView>
+#include <QStyledItemDelegate>
 
 namespace kelvaro {
 
@@ -11,7 +12,7 @@ class RouteListView : public QListView {
     Q_OBJECT
 
 public:
-    using QListView::QListView;
+    explicit RouteListView(QWidget* parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

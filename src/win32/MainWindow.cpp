@@ -35,7 +35,8 @@ ControlClass classOf(const ControlDefinition& definition)
     switch (definition.kind) {
     case ControlKind::ListBox:
         return { L"LISTBOX",
-            common | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS,
+            common | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT
+                | LBS_HASSTRINGS,
             WS_EX_CLIENTEDGE };
     case ControlKind::PushButton:
         return { L"BUTTON", common | WS_TABSTOP | BS_PUSHBUTTON | BS_CENTER, 0 };

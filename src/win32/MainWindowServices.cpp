@@ -61,8 +61,11 @@ void MainWindow::setLabelCaption(Control label, const Text& text)
 
 void MainWindow::clearList(Control list)
 {
-    SendMessageW(control(list, ControlKind::ListBox), LB_RESETCONTENT, 0, 0);
+    HWND listBox = control(list, ControlKind::ListBox);
+    SendMessageW(listBox, LB_RESETCONTENT, 0, 0);
     wholeEntries_.clear();
+    longestShown_ = 0;
+    SendMessageW(listBox, LB_SETHORIZONTALEXTENT, 0, 0);
 }
 
 // Redrawing after every item would cost milliseconds each; the list draws
@@ -79,8 +82,32 @@ void MainWindow::appendListItem(Control list, Text text)
     if (added == LB_ERR || added == LB_ERRSPACE) {
         throw RuntimeError(u"The list has no room for another entry");
     }
+    widenFor(cut ? shown : text);
     if (cut) {
         wholeEntries_[static_cast<std::int32_t>(added)] = std::move(text);
+    }
+}
+
+// The list scrolls sideways as far as its widest entry reaches. Measuring
+// every entry would cost more than adding it: only an entry with more
+// characters than any before is measured.
+void MainWindow::widenFor(const Text& shown)
+{
+    if (shown.size() <= longestShown_) {
+        return;
+    }
+    longestShown_ = shown.size();
+    HWND listBox = controlHandle(Control::RouteList);
+    HDC context = GetDC(listBox);
+    const HGDIOBJ previousFont = SelectObject(context, font_);
+    SIZE extent {};
+    GetTextExtentPoint32W(context, wide(shown), static_cast<int>(shown.size()), &extent);
+    SelectObject(context, previousFont);
+    ReleaseDC(listBox, context);
+    // A few pixels more for the margin in front of each entry.
+    const LRESULT width = extent.cx + GetSystemMetricsForDpi(SM_CXEDGE, dpi_) * 4;
+    if (width > SendMessageW(listBox, LB_GETHORIZONTALEXTENT, 0, 0)) {
+        SendMessageW(listBox, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(width), 0);
     }
 }
 

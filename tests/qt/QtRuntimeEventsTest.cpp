@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -55,6 +56,7 @@ private slots:
     void upperCaseKeepsEachCharactersPlace();
     void mouseClickInTheListCopiesTheRoute();
     void longEntryIsShownCutAndCopiedWhole();
+    void listScrollsSidewaysToTheLongestRoute();
     void keyboardSelectionCopiesTheRoute_data();
     void keyboardSelectionCopiesTheRoute();
     void clearingAndFillingTheListCopyNothing();
@@ -157,6 +159,18 @@ void QtRuntimeEventsTest::longEntryIsShownCutAndCopiedWhole()
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
         list()->visualRect(list()->model()->index(0, 0)).center());
     QCOMPARE(clipboardText(), route);
+}
+
+void QtRuntimeEventsTest::listScrollsSidewaysToTheLongestRoute()
+{
+    window_->runtime.appendListItem(Control::RouteList, u"ABC,001 / SHORT");
+    window_->runtime.appendListItem(Control::RouteList, u"ABC,002 / " + kelvaro::Text(300, u'W'));
+    window_->runtime.appendListItem(Control::RouteList, u"ABC,003 / SHORT AGAIN");
+    QTRY_COMPARE(list()->model()->rowCount(), 3);
+    QTRY_VERIFY(list()->horizontalScrollBar()->maximum() > list()->viewport()->width());
+    const QModelIndex longest = list()->model()->index(1, 0);
+    QCOMPARE(longest.data(Qt::ToolTipRole).toString(), longest.data().toString());
+    QCOMPARE(longest.data().toString().right(3), "WWW");
 }
 
 void QtRuntimeEventsTest::keyboardSelectionCopiesTheRoute_data()

@@ -125,6 +125,19 @@ TEST_F(MainWindowEventsTest, LongEntryIsShownCutAndCopiedWhole)
     EXPECT_EQ(window_->listItemText(Control::RouteList, 0), u"ABC,001 / R");
 }
 
+TEST_F(MainWindowEventsTest, TheListScrollsSidewaysAsFarAsItsWidestEntry)
+{
+    window_->appendListItem(Control::RouteList, u"ABC,001 / SHORT");
+    const HWND list = handleOf(Control::RouteList);
+    RECT client {};
+    GetClientRect(list, &client);
+    EXPECT_LE(SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0), client.right);
+    window_->appendListItem(Control::RouteList, u"ABC,002 / " + Text(400, u'W'));
+    EXPECT_GT(SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0), 2 * client.right);
+    window_->clearList(Control::RouteList);
+    EXPECT_EQ(SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0), 0);
+}
+
 // A letter whose capital is longer (sharp s, a ligature) stays as it is.
 TEST_F(MainWindowEventsTest, UpperCasingKeepsEachCharactersPlace)
 {
