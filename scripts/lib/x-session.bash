@@ -10,6 +10,12 @@ wait_for() {
     done
 }
 
+# elapsed_ms SINCE: milliseconds from an $EPOCHREALTIME reading until now.
+elapsed_ms() {
+    local now=$EPOCHREALTIME
+    echo $(((${now/./} - ${1/./}) / 1000))
+}
+
 # start_xvfb DIR: starts Xvfb on a free display, sets DISPLAY and xvfb_pid.
 start_xvfb() {
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
