@@ -118,8 +118,8 @@ MainWindow::MainWindow()
 {
     setWindowTitle(toQString(Text(mainWindowDefinition.caption)));
     // The size is fixed: no maximise button.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(QStringLiteral(":/kelvaro.ico")));
     setFixedSize(
         pixels(mainWindowDefinition.clientWidth), pixels(mainWindowDefinition.clientHeight));
