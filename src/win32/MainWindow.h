@@ -91,7 +91,7 @@ private:
     template <typename Procedure> void runProcedure(Procedure procedure);
     void requestQuit();
     void suspendListRedraw();
-    void widenFor(const Text& shown);
+    void widenForLongestEntry();
     void resumeListRedraw();
 
     HWND control(Control control, ControlKind kind) const;
@@ -107,7 +107,9 @@ private:
     std::array<HWND, controlCount> controls_ {};
     // The whole texts of the entries that the list shows cut, by index.
     std::map<std::int32_t, Text> wholeEntries_;
-    std::size_t longestShown_ = 0;
+    // The shown entry with the most characters, until the list is drawn.
+    Text longestShown_;
+    std::size_t measuredLength_ = 0;
     WNDPROC editProcedure_ = nullptr;
     HFONT font_ = nullptr;
     HBRUSH listBackground_ = nullptr;

@@ -64,7 +64,8 @@ void MainWindow::clearList(Control list)
     HWND listBox = control(list, ControlKind::ListBox);
     SendMessageW(listBox, LB_RESETCONTENT, 0, 0);
     wholeEntries_.clear();
-    longestShown_ = 0;
+    longestShown_.clear();
+    measuredLength_ = 0;
     SendMessageW(listBox, LB_SETHORIZONTALEXTENT, 0, 0);
 }
 
@@ -82,21 +83,24 @@ void MainWindow::appendListItem(Control list, Text text)
     if (added == LB_ERR || added == LB_ERRSPACE) {
         throw RuntimeError(u"The list has no room for another entry");
     }
-    widenFor(cut ? shown : text);
+    if ((cut ? shown : text).size() > longestShown_.size()) {
+        longestShown_ = cut ? shown : text;
+    }
     if (cut) {
         wholeEntries_[static_cast<std::int32_t>(added)] = std::move(text);
     }
 }
 
 // The list scrolls sideways as far as its widest entry reaches. Measuring
-// every entry would cost more than adding it: only an entry with more
-// characters than any before is measured.
-void MainWindow::widenFor(const Text& shown)
+// every entry, or widening the list for each, would cost more than adding
+// it: the entry with the most characters is measured as the list is drawn.
+void MainWindow::widenForLongestEntry()
 {
-    if (shown.size() <= longestShown_) {
+    if (longestShown_.size() == measuredLength_) {
         return;
     }
-    longestShown_ = shown.size();
+    measuredLength_ = longestShown_.size();
+    const Text& shown = longestShown_;
     HWND listBox = controlHandle(Control::RouteList);
     HDC context = GetDC(listBox);
     const HGDIOBJ previousFont = SelectObject(context, font_);
@@ -276,6 +280,7 @@ void MainWindow::resumeListRedraw()
     if (!listRedrawSuspended_) {
         return;
     }
+    widenForLongestEntry();
     HWND listBox = controlHandle(Control::RouteList);
     SendMessageW(listBox, WM_SETREDRAW, TRUE, 0);
     RedrawWindow(

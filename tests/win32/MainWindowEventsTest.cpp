@@ -133,7 +133,11 @@ TEST_F(MainWindowEventsTest, TheListScrollsSidewaysAsFarAsItsWidestEntry)
     GetClientRect(list, &client);
     EXPECT_LE(SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0), client.right);
     window_->appendListItem(Control::RouteList, u"ABC,002 / " + Text(400, u'W'));
-    EXPECT_GT(SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0), 2 * client.right);
+    // The list widens as it is drawn again, at a pump.
+    EXPECT_TRUE(processUntil([&] {
+        window_->pumpEvents();
+        return SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0) > 2 * client.right;
+    }));
     window_->clearList(Control::RouteList);
     EXPECT_EQ(SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0), 0);
 }
