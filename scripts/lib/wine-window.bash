@@ -9,12 +9,3 @@ click() {
     local border=$(((WIDTH - 800) / 2))
     xdotool mousemove --window "$window" $(($1 + border)) $(($2 + HEIGHT - 257 - border)) click 1
 }
-
-# query ORIGIN DESTINATION: types the codes into the fields and clicks "Get the route".
-query() {
-    click "${origin_at[@]}"
-    xdotool type --delay 20 "$1"
-    click "${destination_at[@]}"
-    xdotool type --delay 20 "$2"
-    click "${get_route_at[@]}"
-}

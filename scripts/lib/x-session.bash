@@ -35,6 +35,15 @@ click() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
 }
 
+# query ORIGIN DESTINATION: types the codes into the fields and clicks "Get the route".
+query() {
+    click "${origin_at[@]}"
+    xdotool type --delay 20 "$1"
+    click "${destination_at[@]}"
+    xdotool type --delay 20 "$2"
+    click "${get_route_at[@]}"
+}
+
 clipboard_is() {
     [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
 }
