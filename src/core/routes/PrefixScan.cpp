@@ -68,23 +68,24 @@ __attribute__((target("avx2"))) const char* avx2Scan(
     const __m256i lastByte = _mm256_set1_epi8(prefix[length - 1]);
     // Written out rather than in helpers: a helper returning a vector of 32
     // bytes would change the calling convention outside this function.
-    const auto placesIn = [&](const char* place) __attribute__((target("avx2")))
-    {
-        const auto* const at = reinterpret_cast<const __m256i*>(place);
-        const __m256i framed = _mm256_and_si256(
-            _mm256_and_si256(
-                _mm256_cmpeq_epi8(
-                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(place + 1)), firstByte),
-                _mm256_cmpeq_epi8(
-                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(place + 1 + second)),
-                    secondByte)),
-            _mm256_cmpeq_epi8(
-                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(place + length)), lastByte));
-        return std::uint64_t { static_cast<std::uint32_t>(
-            _mm256_movemask_epi8(_mm256_or_si256(framed, _mm256_loadu_si256(at)))) };
-    };
     for (; end - from >= static_cast<std::ptrdiff_t>(64 + length); from += 64) {
-        places = placesIn(from) | (placesIn(from + 32) << 32);
+        std::uint32_t halves[2];
+        for (int half = 0; half < 2; ++half) {
+            const char* const place = from + 32 * half;
+            const __m256i framed = _mm256_and_si256(
+                _mm256_and_si256(
+                    _mm256_cmpeq_epi8(
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(place + 1)), firstByte),
+                    _mm256_cmpeq_epi8(
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(place + 1 + second)),
+                        secondByte)),
+                _mm256_cmpeq_epi8(
+                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(place + length)),
+                    lastByte));
+            halves[half] = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(
+                framed, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(place)))));
+        }
+        places = halves[0] | (std::uint64_t { halves[1] } << 32);
         if (places != 0) {
             return from;
         }
