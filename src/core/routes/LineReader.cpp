@@ -108,6 +108,23 @@ void LineReader::passLineEnd(std::size_t lineEnd)
     begin_ = scanned_ = after;
 }
 
+std::optional<bool> LineReader::knownLine(std::string_view& line)
+{
+    const std::size_t end = lineEnd();
+    if (end < end_) {
+        line = { buffer_.get() + begin_, end - begin_ };
+        passLineEnd(end);
+        return true;
+    }
+    if (!sourceDone_) {
+        return std::nullopt;
+    }
+    const bool lastLine = begin_ < end_ && problem_.empty();
+    line = { buffer_.get() + begin_, end_ - begin_ };
+    begin_ = scanned_ = end_;
+    return lastLine;
+}
+
 bool LineReader::next(std::string_view& line, bool& whole)
 {
     if (inLineToPassOver_) {
@@ -115,11 +132,8 @@ bool LineReader::next(std::string_view& line, bool& whole)
     }
     whole = true;
     while (true) {
-        const std::size_t end = lineEnd();
-        if (end < end_) {
-            line = { buffer_.get() + begin_, end - begin_ };
-            passLineEnd(end);
-            return true;
+        if (const std::optional<bool> known = knownLine(line)) {
+            return *known;
         }
         if (end_ - begin_ >= firstBytesOfLongLine) {
             line = { buffer_.get() + begin_, end_ - begin_ };
@@ -127,16 +141,7 @@ bool LineReader::next(std::string_view& line, bool& whole)
             inLineToPassOver_ = true;
             return true;
         }
-        if (!fill()) {
-            // A carriage return at the end ends the last line after all.
-            if (scanned_ < end_) {
-                continue;
-            }
-            const bool lastLine = begin_ < end_ && problem_.empty();
-            line = { buffer_.get() + begin_, end_ - begin_ };
-            begin_ = scanned_ = end_;
-            return lastLine;
-        }
+        fill();
     }
 }
 
@@ -144,21 +149,10 @@ bool LineReader::readRestOfLine(std::string_view& line, const std::function<void
 {
     inLineToPassOver_ = false;
     while (true) {
-        const std::size_t end = lineEnd();
-        if (end < end_) {
-            line = { buffer_.get() + begin_, end - begin_ };
-            passLineEnd(end);
-            return true;
+        if (const std::optional<bool> known = knownLine(line)) {
+            return *known;
         }
-        if (!fill()) {
-            if (scanned_ < end_) {
-                continue;
-            }
-            line = { buffer_.get() + begin_, end_ - begin_ };
-            begin_ = scanned_ = end_;
-            return problem_.empty();
-        }
-        if (eachRead) {
+        if (fill() && eachRead) {
             eachRead();
         }
     }
@@ -176,14 +170,11 @@ void LineReader::passOverRestOfLine(const std::function<void()>& eachRead)
         // Nothing of the line is kept but a carriage return at the very end,
         // which a line feed may follow.
         begin_ = scanned_;
-        if (!fill()) {
-            if (scanned_ < end_) {
-                continue;
-            }
+        if (sourceDone_) {
             begin_ = scanned_ = end_;
             return;
         }
-        if (eachRead) {
+        if (fill() && eachRead) {
             eachRead();
         }
     }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace kelvaro {
@@ -82,6 +83,10 @@ private:
     // not show it; no line end lies in [begin_, scanned_) then.
     std::size_t lineEnd();
     void passLineEnd(std::size_t lineEnd);
+    // The line at begin_ once the bytes read show where it ends, or once the
+    // source has ended: then false when no line is left or a read error cut
+    // it short. Nothing while more bytes must be read.
+    std::optional<bool> knownLine(std::string_view& line);
     void makeRoomToRead();
     void skipByteOrderMark();
     bool isLineStart(std::size_t at) const;
