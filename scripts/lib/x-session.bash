@@ -59,3 +59,17 @@ read -r -a origin_at <<<"$(centre_of OriginField)"
 read -r -a destination_at <<<"$(centre_of DestinationField)"
 read -r -a get_route_at <<<"$(centre_of GetRouteButton)"
 read -r -a end_program_at <<<"$(centre_of EndProgramButton)"
+
+# start_accessibility_bus DIR: starts a private session bus and, on it, the
+# accessibility bus that screen readers and Qt's bridge meet on; sets
+# DBUS_SESSION_BUS_ADDRESS, XDG_RUNTIME_DIR, session_bus_pid and a11y_launcher_pid.
+start_accessibility_bus() {
+    export XDG_RUNTIME_DIR="$1/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    dbus-daemon --session --fork --nosyslog --print-address=3 --print-pid=4 \
+        3>"$1/session-bus" 4>"$1/session-bus.pid" || return 1
+    session_bus_pid=$(cat "$1/session-bus.pid")
+    export DBUS_SESSION_BUS_ADDRESS=$(cat "$1/session-bus")
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$1/a11y-bus.log" 2>&1 &
+    a11y_launcher_pid=$!
+}

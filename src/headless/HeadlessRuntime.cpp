@@ -87,6 +87,12 @@ Text HeadlessRuntime::listItemText(Control list, std::int32_t index)
     return entries_[static_cast<std::size_t>(index)];
 }
 
+void HeadlessRuntime::describeList(Control list, const Text& description)
+{
+    requireList(list);
+    listDescription_ = description;
+}
+
 void HeadlessRuntime::clearClipboard()
 {
     clipboard_.clear();

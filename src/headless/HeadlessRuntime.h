@@ -21,6 +21,7 @@ public:
     std::int32_t listCount(Control list) override;
     std::int32_t isListItemSelected(Control list, std::int32_t index) override;
     Text listItemText(Control list, std::int32_t index) override;
+    void describeList(Control list, const Text& description) override;
     void clearClipboard() override;
     void setClipboardText(const Text& text) override;
     float screenWidth() override;
@@ -44,6 +45,10 @@ public:
     {
         return problem_;
     }
+    const Text& listDescription() const
+    {
+        return listDescription_;
+    }
     const Text& clipboard() const
     {
         return clipboard_;
@@ -64,6 +69,7 @@ private:
     std::int32_t selected_ = -1;
     Text clipboard_;
     Text problem_;
+    Text listDescription_;
 };
 
 } // namespace kelvaro

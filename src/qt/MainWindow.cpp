@@ -151,6 +151,16 @@ MainWindow::MainWindow()
         controls_[static_cast<std::size_t>(it->control)] = widget;
     }
     setTabOrder();
+    nameForScreenReaders();
+}
+
+void MainWindow::nameForScreenReaders()
+{
+    for (const CaptionedField& named : captionedFields) {
+        label(named.caption)->setBuddy(control(named.field));
+    }
+    // A buddy does not name a list view.
+    list()->setAccessibleName(toQString(Text(routeListName)));
 }
 
 void MainWindow::setTabOrder()

@@ -42,6 +42,7 @@ protected:
 
 private:
     void setTabOrder();
+    void nameForScreenReaders();
 
     std::array<QWidget*, controlCount> controls_ {};
     RouteListModel* routeList_;

@@ -145,6 +145,12 @@ Text QtRuntime::listItemText(Control list, std::int32_t index)
     return toText(entries.entry(index));
 }
 
+void QtRuntime::describeList(Control list, const Text& description)
+{
+    requireList(list);
+    window_->list()->setAccessibleDescription(toQString(description));
+}
+
 void QtRuntime::clearClipboard()
 {
     QGuiApplication::clipboard()->clear();

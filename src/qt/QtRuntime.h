@@ -36,6 +36,7 @@ public:
     std::int32_t listCount(Control list) override;
     std::int32_t isListItemSelected(Control list, std::int32_t index) override;
     Text listItemText(Control list, std::int32_t index) override;
+    void describeList(Control list, const Text& description) override;
     void clearClipboard() override;
     void setClipboardText(const Text& text) override;
     float screenWidth() override;

@@ -1,5 +1,6 @@
 #include "win32/MainWindow.h"
 
+#include "win32/AccessibleAnnotations.h"
 #include "win32/Resources.h"
 #include "win32/Twips.h"
 #include "win32/WideText.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace kelvaro {
@@ -59,6 +61,21 @@ int controlId(Control control)
     return firstControlId + static_cast<int>(control);
 }
 
+// The name a screen reader gives a field or the list, which MSAA cannot take
+// from a visible caption.
+std::optional<Text> screenReaderName(Control control)
+{
+    if (control == Control::RouteList) {
+        return Text(routeListName);
+    }
+    for (const CaptionedField& named : captionedFields) {
+        if (named.field == control) {
+            return Text(definitionOf(named.caption).startText);
+        }
+    }
+    return std::nullopt;
+}
+
 void registerWindowClass(HINSTANCE instance, WNDPROC procedure)
 {
     WNDCLASSEXW windowClass {};
@@ -85,6 +102,7 @@ MainWindow::MainWindow(HINSTANCE instance, Text programDirectory)
 
 MainWindow::~MainWindow()
 {
+    annotations_.reset();
     if (window_ != nullptr) {
         DestroyWindow(window_);
     }
@@ -107,6 +125,8 @@ void MainWindow::open(int showCommand)
         = CreateWindowExW(windowExStyle, windowClassName, wide(caption), windowStyle, CW_USEDEFAULT,
             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance_, this);
     createControls();
+    annotations_ = std::make_unique<AccessibleAnnotations>();
+    hintIsLiveRegion_ = annotations_->makeAssertiveLiveRegion(controlHandle(Control::HintLabel));
     createHintTip();
     applyDpi(GetDpiForWindow(window_));
     form_.centreWindow();
@@ -123,6 +143,9 @@ void MainWindow::createControls()
         const ControlClass kind = classOf(definition);
         const Text text { definition.startText };
         const int id = controlId(definition.control);
+        if (const std::optional<Text> name = screenReaderName(definition.control)) {
+            createNamingLabel(*name);
+        }
         HWND child = CreateWindowExW(kind.exStyle, kind.name, wide(text), kind.style, 0, 0, 0, 0,
             window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
         controls_[static_cast<std::size_t>(definition.control)] = child;
@@ -136,6 +159,12 @@ void MainWindow::createControls()
                 SetWindowLongPtrW(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fieldProcedure)));
         }
     }
+}
+
+void MainWindow::createNamingLabel(const Text& name)
+{
+    CreateWindowExW(0, L"STATIC", wide(name), WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, window_, nullptr,
+        instance_, nullptr);
 }
 
 // Window, controls and font at the given dots per inch; the client area

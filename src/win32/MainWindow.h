@@ -10,8 +10,11 @@
 
 #include <array>
 #include <map>
+#include <memory>
 
 namespace kelvaro {
+
+class AccessibleAnnotations;
 
 // The window MainForm lives in, built from mainWindowDefinition, and the forms
 // runtime its procedures reach the controls through.
@@ -49,6 +52,7 @@ public:
     std::int32_t listCount(Control list) override;
     std::int32_t isListItemSelected(Control list, std::int32_t index) override;
     Text listItemText(Control list, std::int32_t index) override;
+    void describeList(Control list, const Text& description) override;
     void clearClipboard() override;
     void setClipboardText(const Text& text) override;
     float screenWidth() override;
@@ -78,6 +82,9 @@ private:
     void onFieldDoubleClick(HWND field);
 
     void createControls();
+    // A hidden label directly in front of a control that no caption names:
+    // MSAA names an edit or a list by the label before it in the z-order.
+    void createNamingLabel(const Text& name);
     void createHintTip();
     void placeHintTip();
     TTTOOLINFOW hintTool() const;
@@ -104,6 +111,8 @@ private:
     MainForm form_;
     HWND window_ = nullptr;
     HWND hintTip_ = nullptr;
+    std::unique_ptr<AccessibleAnnotations> annotations_;
+    bool hintIsLiveRegion_ = false;
     std::array<HWND, controlCount> controls_ {};
     // The whole texts of the entries that the list shows cut, by index.
     std::map<std::int32_t, Text> wholeEntries_;

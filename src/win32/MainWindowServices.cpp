@@ -2,6 +2,7 @@
 
 #include "core/form/ProblemText.h"
 #include "core/text/RuntimeError.h"
+#include "win32/AccessibleAnnotations.h"
 #include "win32/Clipboard.h"
 #include "win32/SystemError.h"
 #include "win32/Twips.h"
@@ -121,6 +122,13 @@ std::int32_t MainWindow::listCount(Control list)
         SendMessageW(control(list, ControlKind::ListBox), LB_GETCOUNT, 0, 0));
 }
 
+void MainWindow::describeList(Control list, const Text& description)
+{
+    const HWND listBox = control(list, ControlKind::ListBox);
+    annotations_->setDescription(listBox, description);
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, listBox, OBJID_CLIENT, CHILDID_SELF);
+}
+
 std::int32_t MainWindow::isListItemSelected(Control list, std::int32_t index)
 {
     const LRESULT selected = SendMessageW(
@@ -237,8 +245,14 @@ Text MainWindow::upperCase(const Text& text)
 void MainWindow::showProblem(const Text& text)
 {
     problemShown_ = true;
-    setWindowText(controlHandle(Control::HintLabel), problemThatFits(text));
+    const HWND hint = controlHandle(Control::HintLabel);
+    setWindowText(hint, problemThatFits(text));
     setHintTipText(text);
+    // Told at once: the focus stays where it was, away from the hint.
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hint, OBJID_CLIENT, CHILDID_SELF);
+    if (hintIsLiveRegion_) {
+        NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, hint, OBJID_CLIENT, CHILDID_SELF);
+    }
 }
 
 void MainWindow::clearProblem()

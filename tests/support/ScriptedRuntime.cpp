@@ -152,6 +152,13 @@ Text ScriptedRuntime::listItemText(Control list, std::int32_t index)
     return entries_[static_cast<std::size_t>(index)];
 }
 
+void ScriptedRuntime::describeList(Control list, const Text& description)
+{
+    record("describeList", nameOf(list) + "," + utf8(description));
+    requireList(list);
+    listDescription_ = description;
+}
+
 void ScriptedRuntime::clearClipboard()
 {
     record("clearClipboard");

@@ -30,6 +30,7 @@ public:
     std::int32_t listCount(Control list) override;
     std::int32_t isListItemSelected(Control list, std::int32_t index) override;
     Text listItemText(Control list, std::int32_t index) override;
+    void describeList(Control list, const Text& description) override;
     void clearClipboard() override;
     void setClipboardText(const Text& text) override;
     float screenWidth() override;
@@ -70,6 +71,10 @@ public:
     const std::vector<Text>& entries() const
     {
         return entries_;
+    }
+    const Text& listDescription() const
+    {
+        return listDescription_;
     }
     const Text& clipboard() const
     {
@@ -117,6 +122,7 @@ private:
     Text header_;
     Text hint_;
     std::vector<Text> entries_;
+    Text listDescription_;
     std::int32_t selected_ = -1;
     Text clipboard_;
     float screenWidth_ = 15360;

@@ -58,10 +58,13 @@ TEST_F(MainWindowLayoutTest, StartsWithTheCaptionsEmptyFieldsAnEmptyListAndTheFo
 
 TEST_F(MainWindowLayoutTest, LaysTheControlsFrontToBackInTableOrder)
 {
+    // The hidden labels that name controls for screen readers draw nothing.
     std::vector<HWND> frontToBack;
     for (HWND child = GetWindow(window_->handle(), GW_CHILD); child != nullptr;
          child = GetWindow(child, GW_HWNDNEXT)) {
-        frontToBack.push_back(child);
+        if (GetWindowLongPtrW(child, GWL_STYLE) & WS_VISIBLE) {
+            frontToBack.push_back(child);
+        }
     }
     std::vector<HWND> expected;
     for (const ControlDefinition& definition : mainWindowDefinition.controls) {

@@ -21,7 +21,7 @@ void MainForm::copySelectedRoute()
             runtime_.setClipboardText(routeText);
         }
     } catch (const RuntimeError& error) {
-        showFailure(error);
+        showFailure(error.message());
     }
 }
 

@@ -25,6 +25,9 @@ public:
     // -1 when the item at index is selected, else 0.
     virtual std::int32_t isListItemSelected(Control list, std::int32_t index) = 0;
     virtual Text listItemText(Control list, std::int32_t index) = 0;
+    // What the list holds after a query, for assistive technology to tell;
+    // nothing on the screen changes.
+    virtual void describeList(Control list, const Text& description) = 0;
 
     virtual void clearClipboard() = 0;
     virtual void setClipboardText(const Text& text) = 0;

@@ -1,3 +1,4 @@
+#include "core/form/ListOutcome.h"
 #include "core/form/MainForm.h"
 #include "core/text/RuntimeError.h"
 
@@ -24,6 +25,7 @@ void MainForm::getRoute()
 
 void MainForm::runQuery()
 {
+    Text problem;
     try {
         runtime_.clearProblem();
         runtime_.clearList(Control::RouteList);
@@ -37,10 +39,27 @@ void MainForm::runQuery()
         const Text origin = runtime_.fieldText(Control::OriginField);
         const Text destination = runtime_.fieldText(Control::DestinationField);
         runtime_.setLabelCaption(Control::RouteHeader, origin + u" - " + destination);
-        search();
+        problem = search();
     } catch (const QueryStopped&) {
+        // The query that stops this one, or the program's end, has the last word.
+        return;
     } catch (const RuntimeError& error) {
-        showFailure(error);
+        problem = error.message();
+    }
+    if (!problem.empty()) {
+        showFailure(problem);
+    }
+    describeOutcome(problem);
+}
+
+void MainForm::describeOutcome(const Text& problem)
+{
+    // The list's content is told as it stands: a list that could not be
+    // cleared still holds the earlier query's routes.
+    try {
+        runtime_.describeList(
+            Control::RouteList, listOutcome(runtime_.listCount(Control::RouteList), problem));
+    } catch (const RuntimeError&) {
     }
 }
 

@@ -25,7 +25,7 @@ void MainForm::centreWindow()
         runtime_.setWindowLeft(horizontal);
         runtime_.setWindowTop(vertical);
     } catch (const RuntimeError& error) {
-        showFailure(error);
+        showFailure(error.message());
     }
 }
 
@@ -45,7 +45,7 @@ void MainForm::emptyField(Control field)
     try {
         runtime_.setFieldText(field, Text {});
     } catch (const RuntimeError& error) {
-        showFailure(error);
+        showFailure(error.message());
     }
 }
 
@@ -57,11 +57,11 @@ void MainForm::pump()
     }
 }
 
-void MainForm::showFailure(const RuntimeError& error)
+void MainForm::showFailure(const Text& problem)
 {
     // When even the problem cannot be shown, nothing is left to tell the user with.
     try {
-        runtime_.showProblem(error.message());
+        runtime_.showProblem(problem);
     } catch (const RuntimeError&) {
     }
 }

@@ -9,8 +9,6 @@
 
 namespace kelvaro {
 
-class RuntimeError;
-
 // The window's procedures: what each event does, through the runtime's
 // services. All state between events lives in the controls, behind the
 // runtime; the form itself only keeps track of a running query and of the
@@ -43,9 +41,11 @@ private:
 
     void runQuery();
     void upperCaseField(Control field);
-    void search();
+    // Gives the problem that ended or spoiled the search, or nothing.
+    Text search();
+    void describeOutcome(const Text& problem);
     void pump();
-    void showFailure(const RuntimeError& error);
+    void showFailure(const Text& problem);
 
     FormsRuntime& runtime_;
     Clock clock_;

@@ -104,14 +104,13 @@ LineMatch testLineStart(std::string_view start, const TypedCodes& codes)
 
 } // namespace
 
-void MainForm::search()
+Text MainForm::search()
 {
     const Text path = runtime_.programDirectory() + pathSeparator + u"routes.txt";
     Text problem;
     const std::unique_ptr<ByteSource> routeFile = openRouteFile_(path, problem);
     if (!routeFile) {
-        runtime_.showProblem(cannotRead(path, problem));
-        return;
+        return cannotRead(path, problem);
     }
     LineReader reader(*routeFile);
 
@@ -193,10 +192,12 @@ void MainForm::search()
     }
 
     if (!reader.problem().empty()) {
-        runtime_.showProblem(cannotRead(path, reader.problem()));
-    } else if (lostEntries > 0) {
-        runtime_.showProblem(routesLost(lostEntries, lostReason));
+        return cannotRead(path, reader.problem());
     }
+    if (lostEntries > 0) {
+        return routesLost(lostEntries, lostReason);
+    }
+    return {};
 }
 
 } // namespace kelvaro

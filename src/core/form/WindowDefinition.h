@@ -59,6 +59,19 @@ inline constexpr std::uint32_t problemColour = 0xC00000;
 inline constexpr std::size_t longestShownEntry = 10000;
 inline constexpr std::u16string_view entryCut = u"\u2026";
 
+// What a screen reader calls the list, which no caption on the window names.
+inline constexpr std::u16string_view routeListName = u"Routes";
+
+// A code field and the caption that names it to a screen reader.
+struct CaptionedField {
+    Control field;
+    Control caption;
+};
+inline constexpr std::array<CaptionedField, 2> captionedFields { {
+    { Control::OriginField, Control::OriginCaption },
+    { Control::DestinationField, Control::DestinationCaption },
+} };
+
 extern const WindowDefinition mainWindowDefinition;
 
 const ControlDefinition& definitionOf(Control control);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include <cerrno>
 #include <cstring>
@@ -97,6 +98,7 @@ TEST(RouteQueryTest, SameQueryTwiceGivesTheSameListAndLeavesTheClipboardAlone)
 
     const std::vector<std::string> expected { routeEntry("R1"), routeEntry("R2") };
     EXPECT_EQ(testing::utf8(runtime.entries()), expected);
+    EXPECT_EQ(runtime.listDescription(), u"2 routes");
     EXPECT_EQ(runtime.clipboard(), u"earlier");
     EXPECT_TRUE(runtime.callsTo("clearClipboard").empty());
     EXPECT_TRUE(runtime.callsTo("setClipboardText").empty());
@@ -135,10 +137,15 @@ TEST_P(FailingServiceInTheQueryTest, EndsTheQueryThereAndShowsTheProblem)
     form.getRoute();
 
     const std::vector<std::string>& calls = runtime.calls();
-    ASSERT_GE(calls.size(), 2U);
-    EXPECT_TRUE(calls[calls.size() - 2].starts_with(GetParam().service)) << calls[calls.size() - 2];
-    EXPECT_EQ(runtime.hint(), fromUtf8(GetParam().service) + u" failed");
+    const auto shown = std::ranges::find_if(
+        calls, [](const std::string& call) { return call.starts_with("showProblem("); });
+    ASSERT_NE(shown, calls.begin());
+    ASSERT_NE(shown, calls.end());
+    EXPECT_TRUE(std::prev(shown)->starts_with(GetParam().service)) << *std::prev(shown);
+    const Text problem = fromUtf8(GetParam().service) + u" failed";
+    EXPECT_EQ(runtime.hint(), problem);
     EXPECT_TRUE(runtime.entries().empty());
+    EXPECT_EQ(runtime.listDescription(), u"No routes: " + problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(Services, FailingServiceInTheQueryTest,
@@ -168,6 +175,8 @@ TEST(FailingServiceInTheSearchTest, FailedAppendLosesOnlyThatEntry)
     EXPECT_EQ(runtime.pumpCount(), 2 + 3);
     EXPECT_EQ(
         utf8(runtime.hint()), "1 route could not be added to the list: appendListItem failed");
+    EXPECT_EQ(utf8(runtime.listDescription()),
+        "2 routes: 1 route could not be added to the list: appendListItem failed");
 }
 
 Text cannotRead(const testing::RouteFileFixture& directory, unsigned long error)
@@ -186,6 +195,8 @@ TEST(RouteQueryTest, MissingRouteFileIsShownUntilTheNextQuery)
 
     EXPECT_TRUE(runtime.entries().empty());
     EXPECT_EQ(runtime.hint(), cannotRead(runtime.routeFile(), testing::missingFileError));
+    EXPECT_EQ(runtime.listDescription(),
+        u"No routes: " + cannotRead(runtime.routeFile(), testing::missingFileError));
     EXPECT_EQ(runtime.pumpCount(), 2);
 
     runtime.routeFile().write(routeLine("EDDF", "", "R"));
@@ -194,6 +205,7 @@ TEST(RouteQueryTest, MissingRouteFileIsShownUntilTheNextQuery)
     EXPECT_EQ(runtime.callsTo("clearProblem").size(), 2U);
     EXPECT_EQ(runtime.hint(), ScriptedRuntime().hint());
     EXPECT_EQ(runtime.entries().size(), 1U);
+    EXPECT_EQ(runtime.listDescription(), u"1 route");
 }
 
 TEST(RouteQueryTest, RouteFileThatIsADirectoryIsShown)
@@ -226,8 +238,9 @@ TEST(RouteQueryTest, ReadErrorInTheMiddleShowsTheProblemAndKeepsTheEntriesBefore
 
     const std::vector<std::string> expected { routeEntry("R1"), routeEntry("R2") };
     EXPECT_EQ(testing::utf8(runtime.entries()), expected);
-    EXPECT_EQ(
-        runtime.hint(), u"Cannot read " + runtime.routeFile().pathText() + u": Input/output error");
+    const Text problem = u"Cannot read " + runtime.routeFile().pathText() + u": Input/output error";
+    EXPECT_EQ(runtime.hint(), problem);
+    EXPECT_EQ(runtime.listDescription(), u"2 routes: " + problem);
 }
 
 } // namespace

@@ -193,6 +193,9 @@ TEST_P(AnotherQueryAtPumpTest, ListEndsWithExactlyTheNewestQuerysEntries)
     EXPECT_EQ(testing::utf8(runtime.entries()), entries({ "r2", "r5" }));
     // Each click ran one query from its first step, none nested in another.
     EXPECT_EQ(runtime.callsTo("clearList").size(), GetParam().clicks.size() + 1);
+    // Only the query that ran to its end tells the list's outcome.
+    EXPECT_EQ(runtime.callsTo("describeList"),
+        std::vector<std::string> { "describeList(List1,2 routes)" });
     EXPECT_FALSE(runtime.routeFile().isOpen());
 }
 
