@@ -2,7 +2,7 @@
 
 #include "core/form/Clock.h"
 #include "core/form/FormsRuntime.h"
-#include "core/routes/FileSource.h"
+#include "core/routes/RouteFile.h"
 
 #include <functional>
 #include <memory>
@@ -16,10 +16,10 @@ namespace kelvaro {
 class MainForm {
 public:
     // Opens the route file at a path, or gives nothing and says why.
-    using RouteFileOpener = std::function<std::unique_ptr<ByteSource>(const Text&, Text&)>;
+    using RouteFileOpener = std::function<std::unique_ptr<RouteFile>(const Text&, Text&)>;
 
-    explicit MainForm(
-        FormsRuntime& runtime, Clock clock = coarseNow, RouteFileOpener openRouteFile = openFile);
+    explicit MainForm(FormsRuntime& runtime, Clock clock = coarseNow,
+        RouteFileOpener openRouteFile = kelvaro::openRouteFile);
 
     // Once, before the window is first shown: centres it on the screen.
     void centreWindow();

@@ -6,7 +6,6 @@ namespace {
 
 constexpr auto afterMatch = std::chrono::milliseconds(5);
 constexpr auto afterOtherLines = std::chrono::milliseconds(50);
-constexpr unsigned otherLinesPerReading = 256;
 // Matching lines that follow one another fast need not each look at the
 // clock: while two readings lie closer than this, a few go without one.
 constexpr auto closeReadings = std::chrono::microseconds(500);
@@ -31,11 +30,6 @@ bool PumpCadence::dueAfterMatch()
     const bool due = passed(afterMatch);
     matchesWithoutReading_ = now_ - previousReading < closeReadings ? matchesWithoutReading : 0;
     return due;
-}
-
-bool PumpCadence::dueAfterOtherLine()
-{
-    return ++otherLines_ % otherLinesPerReading == 0 && passed(afterOtherLines);
 }
 
 bool PumpCadence::dueAfterLinesPassedOver()

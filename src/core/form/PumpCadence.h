@@ -7,15 +7,13 @@ namespace kelvaro {
 // When the search lets the window handle its events. After a line whose
 // origin matched, once 5 ms have passed since the last pump: a million such
 // lines do not mean a million pumps, and an event waits at most that long.
-// After any other line, or a run of lines passed over unread, once 50 ms
-// have: a long run of them does not freeze the window.
+// After a stretch of lines passed over, once 50 ms have: a long run of them
+// does not freeze the window.
 class PumpCadence {
 public:
     explicit PumpCadence(Clock clock);
 
     bool dueAfterMatch();
-    // Reads the clock only every so many lines: they are cheap.
-    bool dueAfterOtherLine();
     bool dueAfterLinesPassedOver();
     void pumped();
 
@@ -25,7 +23,6 @@ private:
     Clock clock_;
     std::chrono::steady_clock::time_point now_;
     std::chrono::steady_clock::time_point lastPump_;
-    unsigned otherLines_ = 0;
     unsigned matchesWithoutReading_ = 0;
 };
 

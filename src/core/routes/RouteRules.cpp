@@ -2,7 +2,7 @@
 
 namespace kelvaro {
 
-Text listEntry(TextView line)
+ListEntry listEntry(TextView line)
 {
     const std::ptrdiff_t w4 = commaColumn(line, 4, 200);
     const std::ptrdiff_t w2 = commaColumn(line, 2, 200);
@@ -13,8 +13,9 @@ Text listEntry(TextView line)
     entry += u",";
     entry += piece(line, w2 + 8, 3);
     entry += u" / ";
+    const std::size_t routeTextAt = entry.size();
     entry += routeText;
-    return entry;
+    return { std::move(entry), routeTextAt };
 }
 
 } // namespace kelvaro

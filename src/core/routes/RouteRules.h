@@ -96,10 +96,23 @@ LineMatch matchLine(const Line& line, TextView origin, TextView destination)
     return found && sameText(*found, destination) ? LineMatch::both : LineMatch::origin;
 }
 
+// One entry of the route list: the entry prefix, then the route text that a
+// selection copies. The prefix is "AAA,BBB / ", its values shorter when the
+// line ends before them.
+struct ListEntry {
+    Text text;
+    std::size_t routeTextAt = 0;
+
+    TextView routeText() const
+    {
+        return TextView(text).substr(routeTextAt);
+    }
+};
+
 // The list entry of a line: the three columns from the 2nd and from the 8th
 // after the second comma within columns 1 to 200, joined as "AAA,BBB / ",
 // then the route text, the line from the 3rd column after the fourth comma
 // within columns 1 to 200 (or from column 204) to its end.
-Text listEntry(TextView line);
+ListEntry listEntry(TextView line);
 
 } // namespace kelvaro

@@ -1,9 +1,8 @@
-#include "core/routes/FileSource.h"
+#include "core/routes/RouteFile.h"
 #include "core/text/Utf8.h"
 #include "support/CaseName.h"
 #include "support/RouteLines.h"
 #include "support/ScriptedRuntime.h"
-#include "support/ScriptedSource.h"
 
 #include <gtest/gtest.h>
 
@@ -226,9 +225,9 @@ TEST(RouteQueryTest, ReadErrorInTheMiddleShowsTheProblemAndKeepsTheEntriesBefore
     const std::string bytes = routeLine("EDDF", "EDDM", "R1") + routeLine("EDDF", "EDDM", "R2")
         + routeLine("EDDF", "EDDM", "R3");
     // The read fails within the third line.
-    const auto failingRead = [&](const Text&, Text&) -> std::unique_ptr<ByteSource> {
-        return std::make_unique<testing::ScriptedSource>(
-            bytes.substr(0, bytes.size() - 5), 16, u"Input/output error");
+    const auto failingRead = [&](const Text&, Text&) -> std::unique_ptr<RouteFile> {
+        return std::make_unique<RouteBytes>(bytes.substr(0, bytes.size() - 5),
+            RouteFile::Loss { bytes.size() - 5, u"Input/output error" });
     };
     MainForm form(runtime, testing::pumpAfterEveryMatch(), failingRead);
     runtime.type(Control::OriginField, u"EDDF");

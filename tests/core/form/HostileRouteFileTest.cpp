@@ -1,7 +1,6 @@
-#include "core/routes/FileSource.h"
+#include "core/routes/RouteFile.h"
 #include "support/RouteLines.h"
 #include "support/ScriptedRuntime.h"
-#include "support/ScriptedSource.h"
 
 #include <gtest/gtest.h>
 
@@ -66,12 +65,35 @@ TEST(HostileRouteFileTest, LinkToARegularFileIsRead)
 
     EXPECT_EQ(testing::utf8(runtime.entries()), std::vector<std::string> { routeEntry("R") });
 }
+
+// The file is mapped while it is read: pages it no longer has must not end
+// the program. It gives the routes of what it still holds, and no problem.
+TEST(HostileRouteFileTest, FileThatShrinksWhileReadGivesTheRoutesItStillHolds)
+{
+    const std::string line = routeLine("EDDF", "EDDM", "R");
+    std::string bytes;
+    while (bytes.size() < (4 << 20)) {
+        bytes += line;
+    }
+    ScriptedRuntime runtime(bytes);
+    MainForm form(runtime, testing::pumpAfterEveryMatch());
+    runtime.type(Control::OriginField, u"EDDF");
+    runtime.type(Control::DestinationField, u"EDDM");
+    constexpr std::size_t kept = 4096;
+    runtime.atPump(3, [&] { std::filesystem::resize_file(runtime.routeFile().path(), kept); });
+
+    form.getRoute();
+
+    EXPECT_EQ(runtime.entries().size(), kept / line.size());
+    EXPECT_TRUE(runtime.callsTo("showProblem").empty());
+    EXPECT_FALSE(runtime.routeFile().isOpen());
+}
 #else
 TEST(HostileRouteFileTest, DeviceIsNotARegularFile)
 {
-    Text problem;
-    EXPECT_EQ(openFile(u"NUL", problem), nullptr);
-    EXPECT_EQ(problem, u"Not a regular file");
+    Text reason;
+    EXPECT_EQ(openRouteFile(u"NUL", reason), nullptr);
+    EXPECT_EQ(reason, u"Not a regular file");
 }
 #endif
 

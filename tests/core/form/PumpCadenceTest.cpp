@@ -30,7 +30,7 @@ TEST(PumpCadenceTest, AfterAMatchOnce5MsHavePassedSinceTheLastPump)
     EXPECT_FALSE(cadence.dueAfterMatch());
 }
 
-TEST(PumpCadenceTest, AfterOtherLinesOnce50MsHavePassed)
+TEST(PumpCadenceTest, AfterLinesPassedOverOnce50MsHavePassed)
 {
     HandClock time;
     PumpCadence cadence(time.clock());
@@ -38,13 +38,6 @@ TEST(PumpCadenceTest, AfterOtherLinesOnce50MsHavePassed)
     EXPECT_FALSE(cadence.dueAfterLinesPassedOver());
     time.now += milliseconds(1);
     EXPECT_TRUE(cadence.dueAfterLinesPassedOver());
-    // Other lines read one by one look at the clock only now and then.
-    int due = 0;
-    for (int line = 0; line < 1000; ++line) {
-        due += cadence.dueAfterOtherLine() ? 1 : 0;
-    }
-    EXPECT_GT(due, 0);
-    EXPECT_LT(due, 10);
 }
 
 // While readings lie close together, matches go without one for a while; a

@@ -1,3 +1,4 @@
+#include "core/routes/RouteScan.h"
 #include "support/CaseName.h"
 #include "support/RouteLines.h"
 #include "support/ScriptedRuntime.h"
@@ -21,7 +22,9 @@ struct SearchCase {
     Text origin;
     Text destination;
     std::vector<std::string> entries;
-    // Lines that pass the origin test, each followed by a pump.
+    // Lines that the search looks at and that pass the origin test, each
+    // followed by a pump. With an empty origin the search looks only at the
+    // lines that hold the destination's characters in their first columns.
     int originMatches;
 };
 
@@ -54,8 +57,8 @@ std::string withColumnOne(std::string_view columnOne, std::string line)
     return std::string(columnOne) + line.substr(1);
 }
 
-// The route file's reading block: a line end split across two needs care.
-constexpr std::size_t blockSize = 256 * 1024;
+// Where the scan may pause: a line end split across two stretches needs care.
+constexpr std::size_t blockSize = RouteScan::stretchSize;
 
 // Up to the third comma, at column 23; the fourth is the caller's.
 const std::string threeCommas = "XEDDF,EDDM , 250   350,";
@@ -76,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(CodesAndCase, RouteSearchTest,
         SearchCase { "EmptyOriginPassesEveryLine",
             routeLine("EDDF", "EDDM", "R1") + routeLine("LFPG", "EDDM", "R2")
                 + routeLine("LFPG", "EGLL", "R3"),
-            u"", u"EDDM", { routeEntry("R1"), routeEntry("R2") }, 3 },
+            u"", u"EDDM", { routeEntry("R1"), routeEntry("R2") }, 2 },
         SearchCase { "ShorterOriginIsAPrefix",
             routeLine("EDDF", "EDDM", "R1") + routeLine("EDDH", "EDDM", "R2")
                 + routeLine("LFPG", "EDDM", "R3"),
@@ -168,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(FileContent, RouteSearchTest,
             u"EDDF", u"EDDM", { routeEntry("R1"), routeEntry("R2") }, 2 },
         SearchCase { "CrLfSplitAcrossBlocksEndsOneLine",
             std::string(blockSize - 1, 'x') + "\r\n" + routeLine("EDDF", "EDDM", "R"), u"", u"EDDM",
-            { routeEntry("R") }, 2 },
+            { routeEntry("R") }, 1 },
         SearchCase { "CrAtTheEndOfABlockEndsOneLine",
             std::string(blockSize - 1, 'x') + "\r" + routeLine("EDDF", "EDDM", "R"), u"EDDF",
             u"EDDM", { routeEntry("R") }, 1 },
@@ -217,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(FirstColumns, RouteSearchTest,
                           "XEDDF,\x01"
                           "EDDM , 250   350,,  R\r\n"
                               + longLastLine,
-                          u"", u"EDDM", { routeEntry("R") }, 2 },
+                          u"", u"EDDM", { routeEntry("R") }, 1 },
         SearchCase { "ControlCharacterAmongTheOriginColumnsReadsAsASpace",
             "X\x1F"
             "AAA\r\n"
@@ -225,12 +228,12 @@ INSTANTIATE_TEST_SUITE_P(FirstColumns, RouteSearchTest,
             u" AAA", u"", {}, 1 },
         SearchCase { "DeleteInTheDestinationReadsAsASpace",
             "XEDDF,EDDM\x7F , 250   350,,  R\r\n" + longLastLine, u"", u"EDDM", { routeEntry("R") },
-            2 },
+            1 },
         SearchCase { "TabBeforeTheDestinationStays",
-            "XEDDF,\tEDDM , 250   350,,  R\r\n" + longLastLine, u"", u"EDDM", {}, 2 },
+            "XEDDF,\tEDDM , 250   350,,  R\r\n" + longLastLine, u"", u"EDDM", {}, 1 },
         SearchCase { "NonAsciiAfterTheDestinationChangesNothing",
             routeLine("EDDF", "EDDM", "R") + "XEDDF,EDDM , 250   350,\xC9,  R\r\n" + longLastLine,
-            u"", u"EDDM", { routeEntry("R"), routeEntry("R") }, 3 },
+            u"", u"EDDM", { routeEntry("R"), routeEntry("R") }, 2 },
         SearchCase { "OriginOfFortyCharacters",
             std::string("X") + std::string(40, 'A') + ",EDDM\r\nX" + std::string(39, 'A') + "\r\n"
                 + longLastLine,
@@ -249,10 +252,10 @@ INSTANTIATE_TEST_SUITE_P(LongLines, RouteSearchTest,
             u"EDDF", u"EDDM", { routeEntry(longRoute) }, 1 },
         SearchCase { "MatchingLineByEveryOrigin",
             routeLine("LFPG", "EGLL", "R1") + routeLine("EDDF", "EDDM", longRoute), u"", u"EDDM",
-            { routeEntry(longRoute) }, 2 },
+            { routeEntry(longRoute) }, 1 },
         SearchCase { "LineWhoseDestinationFailsIsPassedOver",
             routeLine("EDDF", "EGLL", longRoute) + routeLine("EDDF", "EDDM", "R"), u"", u"EDDM",
-            { routeEntry("R") }, 2 },
+            { routeEntry("R") }, 1 },
         SearchCase { "LineWhoseOriginFailsIsPassedOver",
             routeLine("LFPG", "EDDM", longRoute) + routeLine("EDDF", "EDDM", "R"), u"EDDF", u"EDDM",
             { routeEntry("R") }, 1 },

@@ -1,4 +1,4 @@
-#include "core/routes/PrefixScan.h"
+#include "core/routes/PatternScan.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +9,16 @@ namespace kelvaro {
 namespace {
 
 // The places of one step, the long way.
-std::uint64_t placesOfStep(const char* step, std::string_view prefix)
+std::uint64_t placesOfStep(const char* step, const ScanPattern& pattern)
 {
-    const std::size_t second = prefix.size() > 1 ? 1 : 0;
     std::uint64_t places = 0;
     for (std::size_t i = 0; i < 64; ++i) {
         const char* place = step + i;
-        const bool framed = place[1] == prefix[0] && place[1 + second] == prefix[second]
-            && place[prefix.size()] == prefix.back();
-        if (framed || static_cast<unsigned char>(place[0]) >= 0x80) {
+        bool framed = true;
+        for (std::size_t byte = 0; byte < 3; ++byte) {
+            framed = framed && place[pattern.offsets[byte]] == pattern.bytes[byte];
+        }
+        if (framed || (pattern.orNonAscii && static_cast<unsigned char>(place[0]) >= 0x80)) {
             places |= std::uint64_t { 1 } << i;
         }
     }
@@ -26,11 +27,11 @@ std::uint64_t placesOfStep(const char* step, std::string_view prefix)
 
 // Each scan stops at the first step that has places, with exactly those, or
 // where too few bytes are left for a step.
-TEST(PrefixScanTest, EveryScanFindsThePlacesTheLongWayFinds)
+TEST(PatternScanTest, EveryScanFindsThePlacesTheLongWayFinds)
 {
     std::mt19937 engine(11);
     const std::string alphabet = "EDFM,\r\n x\x80\xC3";
-    for (const PrefixScan scan : everyPrefixScan()) {
+    for (const PatternScan scan : everyPatternScan()) {
         for (int round = 0; round < 300; ++round) {
             std::string bytes(64 + std::uniform_int_distribution<std::size_t>(0, 400)(engine), ' ');
             // Sparse or dense places, by how often a byte is not a blank.
@@ -40,20 +41,23 @@ TEST(PrefixScanTest, EveryScanFindsThePlacesTheLongWayFinds)
                     byte = alphabet[engine() % alphabet.size()];
                 }
             }
-            const std::string prefix = round % 3 == 0 ? "E" : round % 3 == 1 ? "ED" : "EDDF";
+            const std::string code = round % 3 == 0 ? "E" : round % 3 == 1 ? "ED" : "EDDF";
+            const ScanPattern pattern
+                = round % 2 == 0 ? linePrefixPattern(code) : textPattern(code);
+            const auto reach = static_cast<std::ptrdiff_t>(pattern.reach());
             const char* const end = bytes.data() + bytes.size();
             const char* expected = bytes.data();
             std::uint64_t expectedPlaces = 0;
-            while (end - expected >= static_cast<std::ptrdiff_t>(64 + prefix.size())
-                && (expectedPlaces = placesOfStep(expected, prefix)) == 0) {
+            while (end - expected >= 64 + reach
+                && (expectedPlaces = placesOfStep(expected, pattern)) == 0) {
                 expected += 64;
             }
-            if (end - expected < static_cast<std::ptrdiff_t>(64 + prefix.size())) {
+            if (end - expected < 64 + reach) {
                 expectedPlaces = 0;
             }
             std::uint64_t places = 0;
-            const char* step = scan(bytes.data(), end, prefix, places);
-            if (scan == everyPrefixScan().front()) {
+            const char* step = scan(bytes.data(), end, pattern, places);
+            if (scan == everyPatternScan().front()) {
                 // The plain scan leaves every place to its caller.
                 EXPECT_EQ(step, bytes.data());
                 EXPECT_EQ(places, 0U);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace kelvaro {
+
+// What a scan looks for at each place: three bytes, each at its offset after
+// the place, and optionally any byte of 0x80 or more at the place itself (it
+// may start a character of several bytes). The few places found are then
+// checked one by one; most bytes are passed over without a look.
+struct ScanPattern {
+    std::array<std::size_t, 3> offsets {};
+    std::array<char, 3> bytes {};
+    bool orNonAscii = false;
+
+    // How many bytes after a place the pattern looks at.
+    std::size_t reach() const
+    {
+        return offsets[2];
+    }
+};
+
+// The places where a line may begin with prefix after its first byte: the
+// place is the line's first byte.
+ScanPattern linePrefixPattern(std::string_view prefix);
+// The places where text may begin.
+ScanPattern textPattern(std::string_view text);
+
+// Scans 64 places a step from from on, as long as a step's places and the
+// bytes the pattern looks at after them lie before end. Returns the first
+// step that has places, with bit i of places set for the place at step + i,
+// or where it stopped, with places 0: the caller looks at what is left.
+using PatternScan = const char* (*)(const char* from, const char* end, const ScanPattern& pattern,
+    std::uint64_t& places);
+
+// The fastest scan this processor has.
+PatternScan fastestPatternScan();
+
+// Every scan this processor has, the plain one (which leaves every place to
+// the caller) first: for the tests that hold each against the plain one.
+std::vector<PatternScan> everyPatternScan();
+
+} // namespace kelvaro

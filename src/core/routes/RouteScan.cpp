@@ -1,0 +1,302 @@
+#include "core/routes/RouteScan.h"
+
+#include "core/routes/LineEnds.h"
+#include "core/routes/PlainColumns.h"
+#include "core/text/LineDecoding.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace kelvaro {
+
+namespace {
+
+// The bytes that the first 20 columns of a line can take, at up to four a
+// column: a typed destination lies within them in any line that matches.
+constexpr std::size_t destinationReach = 4 * 20;
+// An origin this long at a line's start is rarer than a destination within
+// the first columns, and its test comes first.
+constexpr std::size_t selectiveOrigin = 3;
+// A line of many megabytes is not kept as text after its entry is made.
+constexpr std::size_t lineKeptAsText = 64 * 1024;
+
+bool isGraphicAscii(char16_t unit)
+{
+    return unit > u' ' && unit < 0x7F;
+}
+
+// The bytes that stand for a typed code one to one in any line, however it
+// reads, or empty when lines cannot be found by the code's bytes: an empty
+// code, or one with a blank (a control character reads as one) or with a
+// character that has several encodings.
+std::string anchorBytesOf(TextView code)
+{
+    std::string bytes;
+    for (const char16_t unit : code) {
+        if (!isGraphicAscii(unit)) {
+            return {};
+        }
+        bytes.push_back(static_cast<char>(unit));
+    }
+    return bytes;
+}
+
+bool startsWithByteOrderMark(std::string_view bytes)
+{
+    return bytes.starts_with("\xEF\xBB\xBF");
+}
+
+} // namespace
+
+RouteScan::RouteScan(std::string_view bytes)
+    : bytes_(bytes)
+    , begin_(startsWithByteOrderMark(bytes) ? 3 : 0)
+    , from_(begin_)
+    , lineStart_(begin_)
+    , columnsTested_(columnsTested(origin_))
+{
+}
+
+void RouteScan::setCodes(TextView origin, TextView destination)
+{
+    if (origin == origin_ && destination == destination_) {
+        return;
+    }
+    origin_ = origin;
+    destination_ = destination;
+    columnsTested_ = columnsTested(origin_);
+    const std::string originBytes = anchorBytesOf(origin_);
+    const std::string destinationBytes = anchorBytesOf(destination_);
+    if (originBytes.size() >= selectiveOrigin || (!originBytes.empty() && destinationBytes.empty())) {
+        anchor_ = Anchor::origin;
+        anchorBytes_ = originBytes;
+        pattern_ = linePrefixPattern(anchorBytes_);
+    } else if (!destinationBytes.empty()) {
+        anchor_ = Anchor::destination;
+        anchorBytes_ = destinationBytes;
+        pattern_ = textPattern(anchorBytes_);
+    } else {
+        anchor_ = Anchor::everyLine;
+    }
+    // The line being looked at is tested against the new codes from its start.
+    from_ = lineStart_;
+    candidate_.reset();
+    endSearchedTo_ = 0;
+}
+
+RouteScan::Stop RouteScan::next()
+{
+    const char* const data = bytes_.data();
+    const std::size_t size = bytes_.size();
+    const std::size_t limit = std::min(size, scanned() + stretchSize);
+    while (true) {
+        if (!candidate_) {
+            candidate_ = nextCandidate(limit);
+            if (!candidate_) {
+                return from_ >= size ? Stop::end : Stop::stretch;
+            }
+        }
+        const std::size_t searchTo = std::max(limit, endSearchedTo_);
+        const auto end
+            = static_cast<std::size_t>(findLineEnd(data + endSearchedTo_, data + searchTo) - data);
+        if (end == searchTo && searchTo < size) {
+            endSearchedTo_ = searchTo;
+            return Stop::stretch;
+        }
+        const std::size_t start = *candidate_;
+        candidate_.reset();
+        endSearchedTo_ = 0;
+        passLineEnd(end);
+        if (const std::optional<Stop> stop = testLine(start, end)) {
+            return *stop;
+        }
+    }
+}
+
+std::optional<std::size_t> RouteScan::nextCandidate(std::size_t limit)
+{
+    if (from_ >= limit) {
+        return std::nullopt;
+    }
+    std::optional<std::size_t> candidate;
+    switch (anchor_) {
+    case Anchor::everyLine:
+        candidate = from_;
+        break;
+    case Anchor::origin:
+        candidate = nextLineWithOrigin(limit);
+        break;
+    case Anchor::destination:
+        candidate = nextLineWithDestination(limit);
+        break;
+    }
+    if (!candidate) {
+        // The line that the limit lies in is where a change of codes starts again.
+        if (const std::optional<std::size_t> start = lineStartBefore(limit)) {
+            lineStart_ = *start;
+        }
+        from_ = limit;
+        return std::nullopt;
+    }
+    from_ = lineStart_ = *candidate;
+    endSearchedTo_ = std::max(endSearchedTo_, *candidate);
+    return candidate;
+}
+
+// Only the places that the pattern scan finds are checked one by one, and
+// the few it leaves before the limit.
+std::optional<std::size_t> RouteScan::nextLineWithOrigin(std::size_t limit)
+{
+    static const PatternScan scan = fastestPatternScan();
+    const char* const data = bytes_.data();
+    const std::size_t scanEnd = std::min(bytes_.size(), limit + pattern_.reach());
+    std::size_t at = from_;
+    while (true) {
+        std::uint64_t places = 0;
+        at = static_cast<std::size_t>(scan(data + at, data + scanEnd, pattern_, places) - data);
+        if (places == 0) {
+            break;
+        }
+        for (; places != 0; places &= places - 1) {
+            const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(places));
+            if (isLineStart(place) && mayBeginWithOrigin(place)) {
+                return place;
+            }
+        }
+        at += 64;
+    }
+    for (; at < limit; ++at) {
+        if (isLineStart(at) && mayBeginWithOrigin(at)) {
+            return at;
+        }
+    }
+    return std::nullopt;
+}
+
+// The lines whose first bytes hold the destination's: the line start is
+// looked for back from each place where they stand.
+std::optional<std::size_t> RouteScan::nextLineWithDestination(std::size_t limit)
+{
+    static const PatternScan scan = fastestPatternScan();
+    const char* const data = bytes_.data();
+    const std::size_t size = bytes_.size();
+    const std::size_t length = anchorBytes_.size();
+    const auto lineHolding = [&](std::size_t place) -> std::optional<std::size_t> {
+        if (size - place < length || std::memcmp(data + place, anchorBytes_.data(), length) != 0) {
+            return std::nullopt;
+        }
+        const std::size_t lowest
+            = place - lineStart_ > destinationReach ? place - destinationReach : lineStart_;
+        for (std::size_t at = place; at > lowest; --at) {
+            if (isLineEnd(data[at - 1])) {
+                return at;
+            }
+        }
+        if (lowest != lineStart_) {
+            return std::nullopt;
+        }
+        return lineStart_;
+    };
+    const std::size_t scanEnd = std::min(size, limit + pattern_.reach());
+    std::size_t at = from_;
+    while (true) {
+        std::uint64_t places = 0;
+        at = static_cast<std::size_t>(scan(data + at, data + scanEnd, pattern_, places) - data);
+        if (places == 0) {
+            break;
+        }
+        for (; places != 0; places &= places - 1) {
+            const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(places));
+            if (const std::optional<std::size_t> line = lineHolding(place)) {
+                endSearchedTo_ = place + length;
+                return line;
+            }
+        }
+        at += 64;
+    }
+    for (; at < limit; ++at) {
+        if (const std::optional<std::size_t> line = lineHolding(at)) {
+            endSearchedTo_ = at + length;
+            return line;
+        }
+    }
+    return std::nullopt;
+}
+
+// The start of the last line that begins after from_ and at or before at.
+std::optional<std::size_t> RouteScan::lineStartBefore(std::size_t at) const
+{
+    for (std::size_t start = at; start > from_; --start) {
+        if (isLineStart(start)) {
+            return start;
+        }
+    }
+    return std::nullopt;
+}
+
+bool RouteScan::isLineStart(std::size_t at) const
+{
+    if (at == begin_) {
+        return true;
+    }
+    const char before = bytes_[at - 1];
+    return before == '\n' || (before == '\r' && (at == bytes_.size() || bytes_[at] != '\n'));
+}
+
+bool RouteScan::mayBeginWithOrigin(std::size_t lineStart) const
+{
+    const char first = bytes_[lineStart];
+    if (static_cast<unsigned char>(first) >= 0x80) {
+        return true;
+    }
+    return bytes_.size() - lineStart > anchorBytes_.size() && !isLineEnd(first)
+        && std::memcmp(bytes_.data() + lineStart + 1, anchorBytes_.data(), anchorBytes_.size())
+        == 0;
+}
+
+void RouteScan::passLineEnd(std::size_t lineEnd)
+{
+    std::size_t after = lineEnd;
+    if (lineEnd < bytes_.size()) {
+        after = lineEnd + 1;
+        if (bytes_[lineEnd] == '\r' && after < bytes_.size() && bytes_[after] == '\n') {
+            ++after;
+        }
+    }
+    from_ = lineStart_ = after;
+}
+
+// Tests the line on its first columns as bytes when they are plain, and
+// reads it as text only when it must: to test it, or for its entry. Gives
+// nothing for a line that does not pass.
+std::optional<RouteScan::Stop> RouteScan::testLine(std::size_t lineStart, std::size_t lineEnd)
+{
+    const std::string_view bytes = bytes_.substr(lineStart, lineEnd - lineStart);
+    bool decoded = false;
+    LineMatch match = LineMatch::none;
+    if (const auto plain = plainColumns(bytes, columnsTested_)) {
+        match = matchLine(*plain, origin_, destination_);
+    } else {
+        decodeLine(bytes, line_);
+        decoded = true;
+        match = matchLine(TextView(line_), origin_, destination_);
+    }
+    if (match == LineMatch::none) {
+        return std::nullopt;
+    }
+    if (match == LineMatch::origin) {
+        return Stop::originMatch;
+    }
+    if (!decoded) {
+        decodeLine(bytes, line_);
+    }
+    entry_ = listEntry(line_);
+    entryLineEnd_ = lineEnd;
+    if (line_.size() > lineKeptAsText) {
+        Text().swap(line_);
+    }
+    return Stop::entry;
+}
+
+} // namespace kelvaro

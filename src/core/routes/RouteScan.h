@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/routes/PatternScan.h"
+#include "core/routes/RouteRules.h"
+#include "core/text/Text.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelvaro {
+
+// One pass over a route file's bytes that finds, in file order, the lines
+// that give list entries for the typed codes: the same lines as testing
+// every line with the route rules. It looks only at the lines that may pass:
+// those whose bytes after the first may begin with the typed origin, or,
+// when the origin is empty or short, those whose first columns hold the
+// typed destination's bytes; the rules then decide on each such line.
+// CRLF, LF and a lone CR each end a line; a UTF-8 byte-order mark at the
+// start is skipped.
+class RouteScan {
+public:
+    enum class Stop {
+        // A line gave an entry: takeEntry() has it.
+        entry,
+        // A line passed the origin test but gave no entry.
+        originMatch,
+        // A stretch of bytes has been looked at: a place to pause at.
+        stretch,
+        end,
+    };
+
+    // The bytes looked at between two stops at most, so that pauses come
+    // often even where no line passes.
+    static constexpr std::size_t stretchSize = 256 * 1024;
+
+    explicit RouteScan(std::string_view bytes);
+
+    // The codes that the lines from here on are tested against.
+    void setCodes(TextView origin, TextView destination);
+    Stop next();
+    ListEntry takeEntry()
+    {
+        return std::move(entry_);
+    }
+
+    // Where the line that gave the last entry ends.
+    std::size_t entryLineEnd() const
+    {
+        return entryLineEnd_;
+    }
+    // The bytes before this offset have all been looked at.
+    std::size_t scanned() const
+    {
+        return std::max(from_, endSearchedTo_);
+    }
+    // No byte before this offset is looked at again.
+    std::size_t settled() const
+    {
+        return lineStart_;
+    }
+
+private:
+    enum class Anchor { everyLine, origin, destination };
+
+    std::optional<std::size_t> nextCandidate(std::size_t limit);
+    std::optional<std::size_t> nextLineWithOrigin(std::size_t limit);
+    std::optional<std::size_t> nextLineWithDestination(std::size_t limit);
+    std::optional<std::size_t> lineStartBefore(std::size_t at) const;
+    bool isLineStart(std::size_t at) const;
+    bool mayBeginWithOrigin(std::size_t lineStart) const;
+    void passLineEnd(std::size_t lineEnd);
+    std::optional<Stop> testLine(std::size_t lineStart, std::size_t lineEnd);
+
+    std::string_view bytes_;
+    std::size_t begin_ = 0;
+    // Every line start before from_ has been dealt with; lineStart_ is the
+    // start of the line from_ lies in.
+    std::size_t from_ = 0;
+    std::size_t lineStart_ = 0;
+    // The end of a candidate line is being looked for from endSearchedTo_ on.
+    std::optional<std::size_t> candidate_;
+    std::size_t endSearchedTo_ = 0;
+
+    Text origin_;
+    Text destination_;
+    Anchor anchor_ = Anchor::everyLine;
+    std::string anchorBytes_;
+    ScanPattern pattern_;
+    std::size_t columnsTested_ = 0;
+
+    Text line_;
+    ListEntry entry_;
+    std::size_t entryLineEnd_ = 0;
+};
+
+} // namespace kelvaro

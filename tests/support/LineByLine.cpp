@@ -1,0 +1,44 @@
+#include "support/LineByLine.h"
+
+#include "core/routes/RouteRules.h"
+#include "core/text/LineDecoding.h"
+
+namespace kelvaro::testing {
+
+std::vector<std::string_view> linesOf(std::string_view bytes, bool withMark)
+{
+    if (withMark && bytes.starts_with("\xEF\xBB\xBF")) {
+        bytes.remove_prefix(3);
+    }
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        if (bytes[at] == '\r' || bytes[at] == '\n') {
+            lines.push_back(bytes.substr(start, at - start));
+            if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') {
+                ++at;
+            }
+            start = at + 1;
+        }
+    }
+    if (start < bytes.size()) {
+        lines.push_back(bytes.substr(start));
+    }
+    return lines;
+}
+
+std::vector<Text> entriesLineByLine(
+    std::string_view bytes, TextView origin, TextView destination, bool withMark)
+{
+    std::vector<Text> entries;
+    Text line;
+    for (const std::string_view lineBytes : linesOf(bytes, withMark)) {
+        decodeLine(lineBytes, line);
+        if (matchLine(TextView(line), origin, destination) == LineMatch::both) {
+            entries.push_back(listEntry(line).text);
+        }
+    }
+    return entries;
+}
+
+} // namespace kelvaro::testing
