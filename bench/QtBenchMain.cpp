@@ -39,7 +39,7 @@ BenchResult runInWindow(const BenchQuery& query)
     const std::int32_t count = runtime.listCount(Control::RouteList);
     result.entries.reserve(static_cast<std::size_t>(count));
     for (std::int32_t index = 0; index < count; ++index) {
-        result.entries.push_back(runtime.listItemText(Control::RouteList, index));
+        result.entries.push_back(runtime.listItem(Control::RouteList, index).text);
     }
     const Text shown = toText(runtime.window().label(Control::HintLabel)->text());
     if (shown != definitionOf(Control::HintLabel).startText) {

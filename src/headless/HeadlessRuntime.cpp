@@ -56,14 +56,16 @@ void HeadlessRuntime::setLabelCaption(Control label, const Text& text)
 void HeadlessRuntime::clearList(Control list)
 {
     requireList(list);
-    entries_.clear();
+    std::vector<Text>().swap(entries_);
+    std::vector<std::uint8_t>().swap(routeTextAt_);
     selected_ = -1;
 }
 
-void HeadlessRuntime::appendListItem(Control list, Text text)
+void HeadlessRuntime::appendListItem(Control list, ListEntry entry)
 {
     requireList(list);
-    entries_.push_back(std::move(text));
+    entries_.push_back(std::move(entry.text));
+    routeTextAt_.push_back(static_cast<std::uint8_t>(entry.routeTextAt));
 }
 
 std::int32_t HeadlessRuntime::listCount(Control list)
@@ -72,19 +74,23 @@ std::int32_t HeadlessRuntime::listCount(Control list)
     return static_cast<std::int32_t>(entries_.size());
 }
 
-std::int32_t HeadlessRuntime::isListItemSelected(Control list, std::int32_t index)
+std::optional<std::int32_t> HeadlessRuntime::selectedListItem(Control list)
 {
     requireList(list);
-    return index == selected_ ? -1 : 0;
+    if (selected_ < 0 || static_cast<std::size_t>(selected_) >= entries_.size()) {
+        return std::nullopt;
+    }
+    return selected_;
 }
 
-Text HeadlessRuntime::listItemText(Control list, std::int32_t index)
+ListEntry HeadlessRuntime::listItem(Control list, std::int32_t index)
 {
     requireList(list);
     if (index < 0 || static_cast<std::size_t>(index) >= entries_.size()) {
         throw RuntimeError(u"Invalid list index");
     }
-    return entries_[static_cast<std::size_t>(index)];
+    const auto at = static_cast<std::size_t>(index);
+    return { entries_[at], routeTextAt_[at] };
 }
 
 void HeadlessRuntime::describeList(Control list, const Text& description)
@@ -144,9 +150,9 @@ Text HeadlessRuntime::upperCase(const Text& text)
     return kelvaro::upperCase(text);
 }
 
-void HeadlessRuntime::showProblem(const Text& text)
+void HeadlessRuntime::showProblem(const Problem& problem)
 {
-    problem_ = text;
+    problem_ = wording(problem);
 }
 
 void HeadlessRuntime::clearProblem()

@@ -2,6 +2,7 @@
 
 #include "core/form/FormsRuntime.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace kelvaro {
@@ -17,10 +18,10 @@ public:
     void setFieldText(Control field, const Text& text) override;
     void setLabelCaption(Control label, const Text& text) override;
     void clearList(Control list) override;
-    void appendListItem(Control list, Text text) override;
+    void appendListItem(Control list, ListEntry entry) override;
     std::int32_t listCount(Control list) override;
-    std::int32_t isListItemSelected(Control list, std::int32_t index) override;
-    Text listItemText(Control list, std::int32_t index) override;
+    std::optional<std::int32_t> selectedListItem(Control list) override;
+    ListEntry listItem(Control list, std::int32_t index) override;
     void describeList(Control list, const Text& description) override;
     void clearClipboard() override;
     void setClipboardText(const Text& text) override;
@@ -34,7 +35,7 @@ public:
     void pumpEvents() override;
     void endProgram() override;
     Text upperCase(const Text& text) override;
-    void showProblem(const Text& text) override;
+    void showProblem(const Problem& problem) override;
     void clearProblem() override;
 
     const std::vector<Text>& entries() const
@@ -66,6 +67,8 @@ private:
     Text text4_;
     Text label3_;
     std::vector<Text> entries_;
+    // Where each entry's route text starts: after its prefix of ten characters at most.
+    std::vector<std::uint8_t> routeTextAt_;
     std::int32_t selected_ = -1;
     Text clipboard_;
     Text problem_;

@@ -116,10 +116,10 @@ void QtRuntime::clearList(Control list)
     window_->list()->scrollToTop();
 }
 
-void QtRuntime::appendListItem(Control list, Text text)
+void QtRuntime::appendListItem(Control list, ListEntry entry)
 {
     requireList(list);
-    window_->routeList().append(toQString(text));
+    window_->routeList().append(toQString(entry.text), entry.routeTextAt);
 }
 
 std::int32_t QtRuntime::listCount(Control list)
@@ -128,21 +128,24 @@ std::int32_t QtRuntime::listCount(Control list)
     return static_cast<std::int32_t>(window_->routeList().entryCount());
 }
 
-std::int32_t QtRuntime::isListItemSelected(Control list, std::int32_t index)
+std::optional<std::int32_t> QtRuntime::selectedListItem(Control list)
 {
     requireList(list);
-    const QModelIndex item = window_->routeList().index(index);
-    return item.isValid() && window_->list()->selectionModel()->isSelected(item) ? -1 : 0;
+    const QModelIndexList selected = window_->list()->selectionModel()->selectedIndexes();
+    if (selected.isEmpty()) {
+        return std::nullopt;
+    }
+    return selected.front().row();
 }
 
-Text QtRuntime::listItemText(Control list, std::int32_t index)
+ListEntry QtRuntime::listItem(Control list, std::int32_t index)
 {
     requireList(list);
     const RouteListModel& entries = window_->routeList();
     if (index < 0 || index >= entries.entryCount()) {
         throw RuntimeError(u"Invalid list index");
     }
-    return toText(entries.entry(index));
+    return { toText(entries.entry(index)), entries.routeTextAt(index) };
 }
 
 void QtRuntime::describeList(Control list, const Text& description)
@@ -226,7 +229,7 @@ Text QtRuntime::upperCase(const Text& text)
 }
 
 // Shortened to the hint's lines, whole in its tooltip.
-void QtRuntime::showProblem(const Text& text)
+void QtRuntime::showProblem(const Problem& problem)
 {
     QLabel* hint = window_->label(Control::HintLabel);
     const QFontMetrics metrics(hint->font());
@@ -236,8 +239,8 @@ void QtRuntime::showProblem(const Text& text)
             QRect(0, 0, room.width(), 10 * room.height()), Qt::TextWordWrap, toQString(candidate));
         return needed.height() <= room.height() && needed.width() <= room.width();
     };
-    showHint(toQString(shortenedToFit(text, fits)), problemColour);
-    hint->setToolTip(toQString(text));
+    showHint(toQString(shortenedToFit(problem, fits)), problemColour);
+    hint->setToolTip(toQString(wording(problem)));
 }
 
 void QtRuntime::clearProblem()

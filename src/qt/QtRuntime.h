@@ -32,10 +32,10 @@ public:
     void setFieldText(Control field, const Text& text) override;
     void setLabelCaption(Control label, const Text& text) override;
     void clearList(Control list) override;
-    void appendListItem(Control list, Text text) override;
+    void appendListItem(Control list, ListEntry entry) override;
     std::int32_t listCount(Control list) override;
-    std::int32_t isListItemSelected(Control list, std::int32_t index) override;
-    Text listItemText(Control list, std::int32_t index) override;
+    std::optional<std::int32_t> selectedListItem(Control list) override;
+    ListEntry listItem(Control list, std::int32_t index) override;
     void describeList(Control list, const Text& description) override;
     void clearClipboard() override;
     void setClipboardText(const Text& text) override;
@@ -49,7 +49,7 @@ public:
     void pumpEvents() override;
     void endProgram() override;
     Text upperCase(const Text& text) override;
-    void showProblem(const Text& text) override;
+    void showProblem(const Problem& problem) override;
     void clearProblem() override;
 
 private:

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 namespace kelvaro {
 
 namespace {
@@ -12,6 +14,9 @@ constexpr qint64 shortestBatchIntervalMs = 50;
 // A batch's layout costs about 0.15 microseconds per row; one batch per
 // microsecond per row keeps that below a sixth of the time the list fills.
 constexpr qint64 rowsPerBatchIntervalMs = 1000;
+// The allocator keeps the memory of freed entries for the next ones; after
+// a list this long it is handed back.
+constexpr std::size_t longList = 10000;
 
 } // namespace
 
@@ -48,16 +53,22 @@ void RouteListModel::clear()
 {
     batchTimer_.stop();
     beginResetModel();
-    entries_.clear();
+    const bool wasLong = entries_.size() >= longList;
+    std::vector<QString>().swap(entries_);
+    std::vector<std::uint8_t>().swap(routeTextAt_);
     shownCount_ = 0;
     longestRow_ = 0;
     longestSize_ = 0;
     endResetModel();
+    if (wasLong) {
+        malloc_trim(0);
+    }
 }
 
-void RouteListModel::append(QString entry)
+void RouteListModel::append(QString entry, std::size_t routeTextAt)
 {
     entries_.push_back(std::move(entry));
+    routeTextAt_.push_back(static_cast<std::uint8_t>(routeTextAt));
     if (!batchTimer_.isActive()) {
         batchTimer_.start(
             static_cast<int>(std::max<qint64>(0, batchIntervalMs() - sinceLastBatch_.elapsed())));

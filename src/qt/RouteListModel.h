@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <cstdint>
 #include <vector>
 
 namespace kelvaro {
@@ -21,8 +22,9 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
+    // Gives the memory of a long list back to the system.
     void clear();
-    void append(QString entry);
+    void append(QString entry, std::size_t routeTextAt);
     // Every entry, shown or still kept aside.
     qsizetype entryCount() const
     {
@@ -31,6 +33,10 @@ public:
     const QString& entry(qsizetype index) const
     {
         return entries_[static_cast<std::size_t>(index)];
+    }
+    std::size_t routeTextAt(qsizetype index) const
+    {
+        return routeTextAt_[static_cast<std::size_t>(index)];
     }
     // Shows every entry kept aside now.
     void showPending();
@@ -44,6 +50,8 @@ private:
     qint64 batchIntervalMs() const;
 
     std::vector<QString> entries_;
+    // Where each entry's route text starts: after its prefix of ten characters at most.
+    std::vector<std::uint8_t> routeTextAt_;
     int shownCount_ = 0;
     int longestRow_ = 0;
     qsizetype longestSize_ = 0;

@@ -11,6 +11,8 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace kelvaro {
 
@@ -48,10 +50,10 @@ public:
     void setFieldText(Control field, const Text& text) override;
     void setLabelCaption(Control label, const Text& text) override;
     void clearList(Control list) override;
-    void appendListItem(Control list, Text text) override;
+    void appendListItem(Control list, ListEntry entry) override;
     std::int32_t listCount(Control list) override;
-    std::int32_t isListItemSelected(Control list, std::int32_t index) override;
-    Text listItemText(Control list, std::int32_t index) override;
+    std::optional<std::int32_t> selectedListItem(Control list) override;
+    ListEntry listItem(Control list, std::int32_t index) override;
     void describeList(Control list, const Text& description) override;
     void clearClipboard() override;
     void setClipboardText(const Text& text) override;
@@ -65,7 +67,7 @@ public:
     void pumpEvents() override;
     void endProgram() override;
     Text upperCase(const Text& text) override;
-    void showProblem(const Text& text) override;
+    void showProblem(const Problem& problem) override;
     void clearProblem() override;
 
 private:
@@ -90,7 +92,7 @@ private:
     TTTOOLINFOW hintTool() const;
     void setHintTipText(const Text& text);
     // The problem shortened to fit the hint's place, as the label draws it.
-    Text problemThatFits(const Text& problem) const;
+    Text problemThatFits(const Problem& problem) const;
     void applyDpi(UINT dpi);
     void resizeClientArea(int width, int height);
     bool moveFocusOnTab(const MSG& message);
@@ -116,6 +118,8 @@ private:
     std::array<HWND, controlCount> controls_ {};
     // The whole texts of the entries that the list shows cut, by index.
     std::map<std::int32_t, Text> wholeEntries_;
+    // Where each entry's route text starts: after its prefix of ten characters at most.
+    std::vector<std::uint8_t> routeTextAt_;
     // The shown entry with the most characters, until the list is drawn.
     Text longestShown_;
     std::size_t measuredLength_ = 0;

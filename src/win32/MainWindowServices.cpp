@@ -8,6 +8,7 @@
 #include "win32/Twips.h"
 #include "win32/WideText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kelvaro {
@@ -16,6 +17,8 @@ namespace {
 
 // While a query fills the list it draws itself this often.
 constexpr ULONGLONG listRedrawIntervalMs = 100;
+// Clearing a list this long gives its memory back to the system.
+constexpr std::size_t longList = 10000;
 
 Text windowText(HWND window)
 {
@@ -65,6 +68,13 @@ void MainWindow::clearList(Control list)
     HWND listBox = control(list, ControlKind::ListBox);
     SendMessageW(listBox, LB_RESETCONTENT, 0, 0);
     wholeEntries_.clear();
+    const bool wasLong = routeTextAt_.size() >= longList;
+    std::vector<std::uint8_t>().swap(routeTextAt_);
+    if (wasLong) {
+        // The entries' memory goes back to the system rather than waiting
+        // in the heap for the next long list.
+        HeapCompact(GetProcessHeap(), 0);
+    }
     longestShown_.clear();
     measuredLength_ = 0;
     SendMessageW(listBox, LB_SETHORIZONTALEXTENT, 0, 0);
@@ -73,9 +83,10 @@ void MainWindow::clearList(Control list)
 // Redrawing after every item would cost milliseconds each; the list draws
 // itself again at the pump every listRedrawIntervalMs and when the
 // procedure ends.
-void MainWindow::appendListItem(Control list, Text text)
+void MainWindow::appendListItem(Control list, ListEntry entry)
 {
     HWND listBox = control(list, ControlKind::ListBox);
+    Text& text = entry.text;
     suspendListRedraw();
     const bool cut = text.size() > longestShownEntry;
     const Text shown = cut ? text.substr(0, longestShownEntry) + Text(entryCut) : Text();
@@ -84,6 +95,7 @@ void MainWindow::appendListItem(Control list, Text text)
     if (added == LB_ERR || added == LB_ERRSPACE) {
         throw RuntimeError(u"The list has no room for another entry");
     }
+    routeTextAt_.push_back(static_cast<std::uint8_t>(entry.routeTextAt));
     if ((cut ? shown : text).size() > longestShown_.size()) {
         longestShown_ = cut ? shown : text;
     }
@@ -129,31 +141,33 @@ void MainWindow::describeList(Control list, const Text& description)
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, listBox, OBJID_CLIENT, CHILDID_SELF);
 }
 
-std::int32_t MainWindow::isListItemSelected(Control list, std::int32_t index)
+std::optional<std::int32_t> MainWindow::selectedListItem(Control list)
 {
-    const LRESULT selected = SendMessageW(
-        control(list, ControlKind::ListBox), LB_GETSEL, static_cast<WPARAM>(index), 0);
+    const LRESULT selected
+        = SendMessageW(control(list, ControlKind::ListBox), LB_GETCURSEL, 0, 0);
     if (selected == LB_ERR) {
-        throw RuntimeError(u"No list entry at that index");
+        return std::nullopt;
     }
-    return selected > 0 ? -1 : 0;
+    return static_cast<std::int32_t>(selected);
 }
 
-Text MainWindow::listItemText(Control list, std::int32_t index)
+ListEntry MainWindow::listItem(Control list, std::int32_t index)
 {
     HWND listBox = control(list, ControlKind::ListBox);
     const LRESULT length = SendMessageW(listBox, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
-    if (length == LB_ERR) {
+    if (length == LB_ERR || static_cast<std::size_t>(index) >= routeTextAt_.size()) {
         throw RuntimeError(u"No list entry at that index");
     }
+    const std::size_t routeTextAt = routeTextAt_[static_cast<std::size_t>(index)];
     if (const auto whole = wholeEntries_.find(index); whole != wholeEntries_.end()) {
-        return whole->second;
+        return { whole->second, routeTextAt };
     }
     Text text(static_cast<std::size_t>(length), u'\0');
     const LRESULT copied = SendMessageW(
         listBox, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(wide(text)));
     text.resize(static_cast<std::size_t>(copied == LB_ERR ? 0 : copied));
-    return text;
+    const std::size_t routeStart = std::min(routeTextAt, text.size());
+    return { std::move(text), routeStart };
 }
 
 void MainWindow::clearClipboard()
@@ -242,12 +256,12 @@ Text MainWindow::upperCase(const Text& text)
     return upper;
 }
 
-void MainWindow::showProblem(const Text& text)
+void MainWindow::showProblem(const Problem& problem)
 {
     problemShown_ = true;
     const HWND hint = controlHandle(Control::HintLabel);
-    setWindowText(hint, problemThatFits(text));
-    setHintTipText(text);
+    setWindowText(hint, problemThatFits(problem));
+    setHintTipText(wording(problem));
     // Told at once: the focus stays where it was, away from the hint.
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hint, OBJID_CLIENT, CHILDID_SELF);
     if (hintIsLiveRegion_) {
@@ -263,7 +277,7 @@ void MainWindow::clearProblem()
     setHintTipText(Text {});
 }
 
-Text MainWindow::problemThatFits(const Text& problem) const
+Text MainWindow::problemThatFits(const Problem& problem) const
 {
     const HWND hint = controlHandle(Control::HintLabel);
     RECT room {};

@@ -143,7 +143,7 @@ void QtRuntimeEventsTest::mouseClickInTheListCopiesTheRoute()
     const QRect second = list()->visualRect(list()->model()->index(1, 0));
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, second.center());
     QCOMPARE(clipboardText(), "ROUTE TWO");
-    QCOMPARE(window_->runtime.isListItemSelected(Control::RouteList, 1), -1);
+    QCOMPARE(window_->runtime.selectedListItem(Control::RouteList), std::optional<std::int32_t> { 1 });
 }
 
 // Laying out a row of millions of characters would freeze the window.
@@ -151,7 +151,7 @@ void QtRuntimeEventsTest::longEntryIsShownCutAndCopiedWhole()
 {
     const QString route(20000, u'r');
     window_->runtime.appendListItem(
-        Control::RouteList, kelvaro::toText(QStringLiteral("ABC,001 / ") + route));
+        Control::RouteList, { kelvaro::toText(QStringLiteral("ABC,001 / ") + route), 10 });
     QTRY_COMPARE(list()->model()->rowCount(), 1);
     const QString shown = list()->model()->index(0, 0).data().toString();
     QCOMPARE(shown.size(), 10001);
@@ -163,9 +163,10 @@ void QtRuntimeEventsTest::longEntryIsShownCutAndCopiedWhole()
 
 void QtRuntimeEventsTest::listScrollsSidewaysToTheLongestRoute()
 {
-    window_->runtime.appendListItem(Control::RouteList, u"ABC,001 / SHORT");
-    window_->runtime.appendListItem(Control::RouteList, u"ABC,002 / " + kelvaro::Text(300, u'W'));
-    window_->runtime.appendListItem(Control::RouteList, u"ABC,003 / SHORT AGAIN");
+    window_->runtime.appendListItem(Control::RouteList, { u"ABC,001 / SHORT", 10 });
+    window_->runtime.appendListItem(
+        Control::RouteList, { u"ABC,002 / " + kelvaro::Text(300, u'W'), 10 });
+    window_->runtime.appendListItem(Control::RouteList, { u"ABC,003 / SHORT AGAIN", 10 });
     QTRY_COMPARE(list()->model()->rowCount(), 3);
     QTRY_VERIFY(list()->horizontalScrollBar()->maximum() > list()->viewport()->width());
     const QModelIndex longest = list()->model()->index(1, 0);

@@ -27,18 +27,28 @@ std::vector<std::string_view> linesOf(std::string_view bytes, bool withMark)
     return lines;
 }
 
-std::vector<Text> entriesLineByLine(
+std::vector<ListEntry> listEntriesLineByLine(
     std::string_view bytes, TextView origin, TextView destination, bool withMark)
 {
-    std::vector<Text> entries;
+    std::vector<ListEntry> entries;
     Text line;
     for (const std::string_view lineBytes : linesOf(bytes, withMark)) {
         decodeLine(lineBytes, line);
         if (matchLine(TextView(line), origin, destination) == LineMatch::both) {
-            entries.push_back(listEntry(line).text);
+            entries.push_back(listEntry(line));
         }
     }
     return entries;
+}
+
+std::vector<Text> entriesLineByLine(
+    std::string_view bytes, TextView origin, TextView destination, bool withMark)
+{
+    std::vector<Text> texts;
+    for (ListEntry& entry : listEntriesLineByLine(bytes, origin, destination, withMark)) {
+        texts.push_back(std::move(entry.text));
+    }
+    return texts;
 }
 
 } // namespace kelvaro::testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/routes/ListEntry.h"
 #include "core/text/Text.h"
 
 #include <string_view>
@@ -12,7 +13,9 @@ namespace kelvaro::testing {
 std::vector<std::string_view> linesOf(std::string_view bytes, bool withMark = true);
 
 // The entries that the route rules give when every line is read as text and
-// tested one by one.
+// tested one by one, and their texts alone.
+std::vector<ListEntry> listEntriesLineByLine(
+    std::string_view bytes, TextView origin, TextView destination, bool withMark = true);
 std::vector<Text> entriesLineByLine(
     std::string_view bytes, TextView origin, TextView destination, bool withMark = true);
 

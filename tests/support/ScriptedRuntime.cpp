@@ -118,14 +118,16 @@ void ScriptedRuntime::clearList(Control list)
     record("clearList", nameOf(list));
     requireList(list);
     entries_.clear();
+    routeTextAt_.clear();
     selected_ = -1;
 }
 
-void ScriptedRuntime::appendListItem(Control list, Text text)
+void ScriptedRuntime::appendListItem(Control list, ListEntry entry)
 {
-    record("appendListItem", withText(list, text));
+    record("appendListItem", withText(list, entry.text));
     requireList(list);
-    entries_.push_back(std::move(text));
+    entries_.push_back(std::move(entry.text));
+    routeTextAt_.push_back(entry.routeTextAt);
 }
 
 std::int32_t ScriptedRuntime::listCount(Control list)
@@ -135,21 +137,25 @@ std::int32_t ScriptedRuntime::listCount(Control list)
     return static_cast<std::int32_t>(entries_.size());
 }
 
-std::int32_t ScriptedRuntime::isListItemSelected(Control list, std::int32_t index)
+std::optional<std::int32_t> ScriptedRuntime::selectedListItem(Control list)
 {
-    record("isListItemSelected", nameOf(list) + "," + std::to_string(index));
+    record("selectedListItem", nameOf(list));
     requireList(list);
-    return index == selected_ ? -1 : 0;
+    if (selected_ < 0 || static_cast<std::size_t>(selected_) >= entries_.size()) {
+        return std::nullopt;
+    }
+    return selected_;
 }
 
-Text ScriptedRuntime::listItemText(Control list, std::int32_t index)
+ListEntry ScriptedRuntime::listItem(Control list, std::int32_t index)
 {
-    record("listItemText", nameOf(list) + "," + std::to_string(index));
+    record("listItem", nameOf(list) + "," + std::to_string(index));
     requireList(list);
     if (index < 0 || static_cast<std::size_t>(index) >= entries_.size()) {
         throw RuntimeError(u"Invalid list index");
     }
-    return entries_[static_cast<std::size_t>(index)];
+    const auto at = static_cast<std::size_t>(index);
+    return { entries_[at], routeTextAt_[at] };
 }
 
 void ScriptedRuntime::describeList(Control list, const Text& description)
@@ -234,10 +240,10 @@ Text ScriptedRuntime::upperCase(const Text& text)
     return kelvaro::upperCase(text);
 }
 
-void ScriptedRuntime::showProblem(const Text& text)
+void ScriptedRuntime::showProblem(const Problem& problem)
 {
-    record("showProblem", utf8(text));
-    hint_ = text;
+    hint_ = wording(problem);
+    record("showProblem", utf8(hint_));
 }
 
 void ScriptedRuntime::clearProblem()
@@ -256,9 +262,14 @@ void ScriptedRuntime::select(std::int32_t index)
     selected_ = index;
 }
 
-void ScriptedRuntime::setEntries(std::vector<Text> entries)
+void ScriptedRuntime::setEntries(const std::vector<ListEntry>& entries)
 {
-    entries_ = std::move(entries);
+    entries_.clear();
+    routeTextAt_.clear();
+    for (const ListEntry& entry : entries) {
+        entries_.push_back(entry.text);
+        routeTextAt_.push_back(entry.routeTextAt);
+    }
     selected_ = -1;
 }
 

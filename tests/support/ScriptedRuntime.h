@@ -26,10 +26,10 @@ public:
     void setFieldText(Control field, const Text& text) override;
     void setLabelCaption(Control label, const Text& text) override;
     void clearList(Control list) override;
-    void appendListItem(Control list, Text text) override;
+    void appendListItem(Control list, ListEntry entry) override;
     std::int32_t listCount(Control list) override;
-    std::int32_t isListItemSelected(Control list, std::int32_t index) override;
-    Text listItemText(Control list, std::int32_t index) override;
+    std::optional<std::int32_t> selectedListItem(Control list) override;
+    ListEntry listItem(Control list, std::int32_t index) override;
     void describeList(Control list, const Text& description) override;
     void clearClipboard() override;
     void setClipboardText(const Text& text) override;
@@ -43,13 +43,13 @@ public:
     void pumpEvents() override;
     void endProgram() override;
     Text upperCase(const Text& text) override;
-    void showProblem(const Text& text) override;
+    void showProblem(const Problem& problem) override;
     void clearProblem() override;
 
     // What the user does, without a service call being recorded.
     void type(Control field, Text text);
     void select(std::int32_t index);
-    void setEntries(std::vector<Text> entries);
+    void setEntries(const std::vector<ListEntry>& entries);
     void putOnClipboard(Text text);
     void setScreenSize(float width, float height);
     void setWindowSize(float width, float height);
@@ -122,6 +122,7 @@ private:
     Text header_;
     Text hint_;
     std::vector<Text> entries_;
+    std::vector<std::size_t> routeTextAt_;
     Text listDescription_;
     std::int32_t selected_ = -1;
     Text clipboard_;

@@ -116,23 +116,23 @@ TEST_F(MainWindowEventsTest, GetTheRouteListsTheMatchingRoutesInFileOrder)
 TEST_F(MainWindowEventsTest, LongEntryIsShownCutAndCopiedWhole)
 {
     const Text route(20000, u'r');
-    window_->appendListItem(Control::RouteList, u"ABC,001 / " + route);
+    window_->appendListItem(Control::RouteList, { u"ABC,001 / " + route, 10 });
     const HWND list = handleOf(Control::RouteList);
     EXPECT_EQ(SendMessageW(list, LB_GETTEXTLEN, 0, 0), 10001);
-    EXPECT_EQ(window_->listItemText(Control::RouteList, 0), u"ABC,001 / " + route);
+    EXPECT_EQ(window_->listItem(Control::RouteList, 0).routeText(), route);
     window_->clearList(Control::RouteList);
-    window_->appendListItem(Control::RouteList, u"ABC,001 / R");
-    EXPECT_EQ(window_->listItemText(Control::RouteList, 0), u"ABC,001 / R");
+    window_->appendListItem(Control::RouteList, { u"ABC,001 / R", 10 });
+    EXPECT_EQ(window_->listItem(Control::RouteList, 0).routeText(), u"R");
 }
 
 TEST_F(MainWindowEventsTest, TheListScrollsSidewaysAsFarAsItsWidestEntry)
 {
-    window_->appendListItem(Control::RouteList, u"ABC,001 / SHORT");
+    window_->appendListItem(Control::RouteList, { u"ABC,001 / SHORT", 10 });
     const HWND list = handleOf(Control::RouteList);
     RECT client {};
     GetClientRect(list, &client);
     EXPECT_LE(SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0), client.right);
-    window_->appendListItem(Control::RouteList, u"ABC,002 / " + Text(400, u'W'));
+    window_->appendListItem(Control::RouteList, { u"ABC,002 / " + Text(400, u'W'), 10 });
     // The list widens as it is drawn again, at a pump.
     EXPECT_TRUE(processUntil([&] {
         window_->pumpEvents();
@@ -246,8 +246,8 @@ TEST_F(MainWindowEventsTest, ALongPathIsShortenedInTheHintAndWholeInItsTooltip)
         folder += u"\\Flight Simulator Tools for my weekend flights, level "
             + Text(1, static_cast<char16_t>(u'1' + level));
     }
-    const Text problem = u"Cannot read " + folder + u"\\kelvaro\\routes.txt: Path not found";
-    ASSERT_GT(problem.size(), 300U);
+    const Problem problem { folder + u"\\kelvaro\\routes.txt", u"Path not found" };
+    ASSERT_GT(wording(problem).size(), 300U);
 
     window_->showProblem(problem);
 
@@ -255,12 +255,12 @@ TEST_F(MainWindowEventsTest, ALongPathIsShortenedInTheHintAndWholeInItsTooltip)
     EXPECT_NE(shown.find(u'\u2026'), Text::npos) << toUtf8(shown);
     EXPECT_TRUE(shown.ends_with(u"\\kelvaro\\routes.txt: Path not found")) << toUtf8(shown);
     ASSERT_NE(hintTipOf(window_->handle()), nullptr);
-    EXPECT_EQ(toUtf8(hintTipText(window_->handle())), toUtf8(problem));
+    EXPECT_EQ(toUtf8(hintTipText(window_->handle())), toUtf8(wording(problem)));
 }
 
 TEST_F(MainWindowEventsTest, TheHintComesBackInItsOwnColourAfterAProblem)
 {
-    window_->showProblem(u"Cannot read it");
+    window_->showProblem({ {}, u"Cannot read it" });
     window_->clearProblem();
     EXPECT_EQ(labelTextColour(Control::HintLabel), RGB(0x00, 0x80, 0x80));
 }

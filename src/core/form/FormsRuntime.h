@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/form/Control.h"
+#include "core/form/ProblemText.h"
+#include "core/routes/ListEntry.h"
 #include "core/text/Text.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace kelvaro {
 
@@ -20,11 +23,12 @@ public:
     virtual void setLabelCaption(Control label, const Text& text) = 0;
 
     virtual void clearList(Control list) = 0;
-    virtual void appendListItem(Control list, Text text) = 0;
+    virtual void appendListItem(Control list, ListEntry entry) = 0;
     virtual std::int32_t listCount(Control list) = 0;
-    // -1 when the item at index is selected, else 0.
-    virtual std::int32_t isListItemSelected(Control list, std::int32_t index) = 0;
-    virtual Text listItemText(Control list, std::int32_t index) = 0;
+    // The index of the selected item, at the same cost at any list length;
+    // nothing while none is selected.
+    virtual std::optional<std::int32_t> selectedListItem(Control list) = 0;
+    virtual ListEntry listItem(Control list, std::int32_t index) = 0;
     // What the list holds after a query, for assistive technology to tell;
     // nothing on the screen changes.
     virtual void describeList(Control list, const Text& description) = 0;
@@ -54,7 +58,7 @@ public:
     virtual Text upperCase(const Text& text) = 0;
 
     // Shows a problem in the hint's place until clearProblem restores the hint.
-    virtual void showProblem(const Text& text) = 0;
+    virtual void showProblem(const Problem& problem) = 0;
     virtual void clearProblem() = 0;
 };
 

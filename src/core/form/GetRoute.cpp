@@ -25,7 +25,7 @@ void MainForm::getRoute()
 
 void MainForm::runQuery()
 {
-    Text problem;
+    std::optional<Problem> problem;
     try {
         runtime_.clearProblem();
         runtime_.clearList(Control::RouteList);
@@ -44,21 +44,21 @@ void MainForm::runQuery()
         // The query that stops this one, or the program's end, has the last word.
         return;
     } catch (const RuntimeError& error) {
-        problem = error.message();
+        problem = Problem { {}, error.message() };
     }
-    if (!problem.empty()) {
-        showFailure(problem);
+    if (problem) {
+        showFailure(*problem);
     }
     describeOutcome(problem);
 }
 
-void MainForm::describeOutcome(const Text& problem)
+void MainForm::describeOutcome(const std::optional<Problem>& problem)
 {
     // The list's content is told as it stands: a list that could not be
     // cleared still holds the earlier query's routes.
     try {
-        runtime_.describeList(
-            Control::RouteList, listOutcome(runtime_.listCount(Control::RouteList), problem));
+        runtime_.describeList(Control::RouteList,
+            listOutcome(runtime_.listCount(Control::RouteList), problem ? wording(*problem) : Text {}));
     } catch (const RuntimeError&) {
     }
 }

@@ -25,7 +25,7 @@ void MainForm::centreWindow()
         runtime_.setWindowLeft(horizontal);
         runtime_.setWindowTop(vertical);
     } catch (const RuntimeError& error) {
-        showFailure(error.message());
+        showFailure({ {}, error.message() });
     }
 }
 
@@ -45,7 +45,7 @@ void MainForm::emptyField(Control field)
     try {
         runtime_.setFieldText(field, Text {});
     } catch (const RuntimeError& error) {
-        showFailure(error.message());
+        showFailure({ {}, error.message() });
     }
 }
 
@@ -57,7 +57,7 @@ void MainForm::pump()
     }
 }
 
-void MainForm::showFailure(const Text& problem)
+void MainForm::showFailure(const Problem& problem)
 {
     // When even the problem cannot be shown, nothing is left to tell the user with.
     try {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace kelvaro {
 
@@ -42,10 +43,10 @@ private:
     void runQuery();
     void upperCaseField(Control field);
     // Gives the problem that ended or spoiled the search, or nothing.
-    Text search();
-    void describeOutcome(const Text& problem);
+    std::optional<Problem> search();
+    void describeOutcome(const std::optional<Problem>& problem);
     void pump();
-    void showFailure(const Text& problem);
+    void showFailure(const Problem& problem);
 
     FormsRuntime& runtime_;
     Clock clock_;

@@ -30,29 +30,38 @@ std::vector<TextView> partsOf(TextView path)
     return parts;
 }
 
+Text wordingWithPath(TextView path, const Text& reason)
+{
+    Text text(cannotRead);
+    text += path;
+    text += beforeReason;
+    text += reason;
+    return text;
+}
+
 } // namespace
 
-Text shortenedToFit(const Text& problem, const std::function<bool(const Text&)>& fits)
+Text wording(const Problem& problem)
 {
-    const std::size_t reasonAt = problem.rfind(beforeReason);
-    if (!problem.starts_with(cannotRead) || reasonAt == Text::npos || reasonAt < cannotRead.size()
-        || fits(problem)) {
-        return problem;
+    return problem.path.empty() ? problem.reason : wordingWithPath(problem.path, problem.reason);
+}
+
+Text shortenedToFit(const Problem& problem, const std::function<bool(const Text&)>& fits)
+{
+    Text shortened = wording(problem);
+    if (problem.path.empty() || fits(shortened)) {
+        return shortened;
     }
-    const std::vector<TextView> parts
-        = partsOf(TextView(problem).substr(cannotRead.size(), reasonAt - cannotRead.size()));
-    const TextView reason = TextView(problem).substr(reasonAt);
-    Text shortened = problem;
+    const std::vector<TextView> parts = partsOf(problem.path);
     // The first part stays, and the last two: the folder and the file.
     for (std::size_t dropped = 1; dropped + 3 <= parts.size(); ++dropped) {
-        shortened = Text(cannotRead);
-        shortened += parts.front();
-        shortened += leftOut;
-        shortened += parts[dropped].back() == u'\\' ? u'\\' : u'/';
+        Text path(parts.front());
+        path += leftOut;
+        path += parts[dropped].back() == u'\\' ? u'\\' : u'/';
         for (std::size_t part = 1 + dropped; part < parts.size(); ++part) {
-            shortened += parts[part];
+            path += parts[part];
         }
-        shortened += reason;
+        shortened = wordingWithPath(path, problem.reason);
         if (fits(shortened)) {
             break;
         }

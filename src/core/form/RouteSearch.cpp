@@ -16,18 +16,14 @@ constexpr char16_t pathSeparator = u'\\';
 constexpr char16_t pathSeparator = u'/';
 #endif
 
-Text cannotRead(const Text& path, const Text& reason)
-{
-    return u"Cannot read " + path + u": " + reason;
-}
-
-Text routesLost(long long count, const Text& reason)
+Problem routesLost(long long count, const Text& reason)
 {
     const std::string digits = std::to_string(count);
-    return Text(digits.begin(), digits.end())
-        + (count == 1 ? u" route could not be added to the list: "
-                      : u" routes could not be added to the list: ")
-        + reason;
+    return { {},
+        Text(digits.begin(), digits.end())
+            + (count == 1 ? u" route could not be added to the list: "
+                          : u" routes could not be added to the list: ")
+            + reason };
 }
 
 // Runs a step in skip-on-failure mode: a failing step is abandoned and what
@@ -42,13 +38,13 @@ template <typename Step> void skipOnFailure(Step step)
 
 } // namespace
 
-Text MainForm::search()
+std::optional<Problem> MainForm::search()
 {
     const Text path = runtime_.programDirectory() + pathSeparator + u"routes.txt";
     Text reason;
     const std::unique_ptr<RouteFile> routeFile = openRouteFile_(path, reason);
     if (!routeFile) {
-        return cannotRead(path, reason);
+        return Problem { path, reason };
     }
     RouteScan scan(routeFile->bytes());
 
@@ -75,7 +71,7 @@ Text MainForm::search()
         // A line is whole when its end was read before the loss.
         if (stop == RouteScan::Stop::entry && (!loss || scan.entryLineEnd() < loss->lostAt)) {
             try {
-                runtime_.appendListItem(Control::RouteList, scan.takeEntry().text);
+                runtime_.appendListItem(Control::RouteList, scan.takeEntry());
             } catch (const RuntimeError& error) {
                 ++lostEntries;
                 lostReason = error.message();
@@ -84,7 +80,7 @@ Text MainForm::search()
         if (loss && (stop == RouteScan::Stop::end || scan.scanned() > loss->lostAt)) {
             // A file that shrank while it was read gives the routes it still had.
             if (!loss->reason.empty()) {
-                return cannotRead(path, loss->reason);
+                return Problem { path, loss->reason };
             }
             break;
         }
@@ -104,7 +100,7 @@ Text MainForm::search()
     if (lostEntries > 0) {
         return routesLost(lostEntries, lostReason);
     }
-    return {};
+    return std::nullopt;
 }
 
 } // namespace kelvaro

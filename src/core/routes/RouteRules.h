@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/routes/ListEntry.h"
 #include "core/routes/PlainColumns.h"
 #include "core/text/Text.h"
 #include "core/text/TextOperations.h"
@@ -95,19 +96,6 @@ LineMatch matchLine(const Line& line, TextView origin, TextView destination)
     const auto found = lineDestination(line);
     return found && sameText(*found, destination) ? LineMatch::both : LineMatch::origin;
 }
-
-// One entry of the route list: the entry prefix, then the route text that a
-// selection copies. The prefix is "AAA,BBB / ", its values shorter when the
-// line ends before them.
-struct ListEntry {
-    Text text;
-    std::size_t routeTextAt = 0;
-
-    TextView routeText() const
-    {
-        return TextView(text).substr(routeTextAt);
-    }
-};
 
 // The list entry of a line: the three columns from the 2nd and from the 8th
 // after the second comma within columns 1 to 200, joined as "AAA,BBB / ",

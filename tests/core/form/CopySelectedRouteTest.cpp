@@ -16,7 +16,7 @@ using testing::ScriptedRuntime;
 
 struct CopyCase {
     const char* name;
-    std::vector<Text> entries;
+    std::vector<ListEntry> entries;
     std::int32_t selected;
     Text clipboard;
     bool copies = true;
@@ -24,7 +24,7 @@ struct CopyCase {
 
 class CopySelectedRouteTest : public ::testing::TestWithParam<CopyCase> { };
 
-TEST_P(CopySelectedRouteTest, EmptiesTheClipboardThenPutsTheEntryWithoutItsFirstTenCharacters)
+TEST_P(CopySelectedRouteTest, EmptiesTheClipboardThenPutsTheSelectedEntrysRouteText)
 {
     const CopyCase& c = GetParam();
     ScriptedRuntime runtime;
@@ -42,28 +42,32 @@ TEST_P(CopySelectedRouteTest, EmptiesTheClipboardThenPutsTheEntryWithoutItsFirst
     const std::vector<std::string> copying { "clearClipboard()",
         "setClipboardText(" + testing::utf8(c.clipboard) + ")" };
     EXPECT_EQ(clipboardCalls, c.copies ? copying : std::vector<std::string> {});
-    EXPECT_EQ(runtime.callsTo("listCount").size(), 1U);
+    // The selection is asked for, not looked for entry by entry.
+    EXPECT_TRUE(runtime.callsTo("listCount").empty());
+    EXPECT_LE(runtime.callsTo("listItem").size(), 1U);
 }
+
+const std::vector<ListEntry> threeEntries {
+    { u"111,111 / A", 10 }, { u"222,222 / B", 10 }, { u"333,333 / C", 10 } };
 
 INSTANTIATE_TEST_SUITE_P(Entries, CopySelectedRouteTest,
     ::testing::Values(
-        CopyCase { "FullPrefix", { u"250,350 / ANEKI Y163 NATOR" }, 0, u"ANEKI Y163 NATOR" },
-        CopyCase { "BlanksAtBothEndsKept", { u"250,350 /   ROUTE  " }, 0, u"  ROUTE  " },
-        CopyCase { "CommasAndSlashesKept", { u"250,350 / A,B / C" }, 0, u"A,B / C" },
-        CopyCase { "ShortPrefixLosesRouteCharacters", { u"25, / ROUTE" }, 0, u"E" },
-        CopyCase { "TenCharactersGiveEmptyText", { u"250,350 / " }, 0, u"" },
-        CopyCase { "FewerThanTenGiveEmptyText", { u", / " }, 0, u"" },
-        CopyCase { "SecondOfThree", { u"111,111 / A", u"222,222 / B", u"333,333 / C" }, 1, u"B" },
-        CopyCase { "LastOfThree", { u"111,111 / A", u"222,222 / B", u"333,333 / C" }, 2, u"C" },
+        CopyCase { "FullPrefix", { { u"250,350 / ANEKI Y163 NATOR", 10 } }, 0, u"ANEKI Y163 NATOR" },
+        CopyCase { "BlanksAtBothEndsKept", { { u"250,350 /   ROUTE  ", 10 } }, 0, u"  ROUTE  " },
+        CopyCase { "CommasAndSlashesKept", { { u"250,350 / A,B / C", 10 } }, 0, u"A,B / C" },
+        CopyCase { "ShortPrefixKeepsTheWholeRouteText", { { u"25, / ROUTE", 6 } }, 0, u"ROUTE" },
+        CopyCase { "EmptyRouteText", { { u"250,350 / ", 10 } }, 0, u"" },
+        CopyCase { "SecondOfThree", threeEntries, 1, u"B" },
+        CopyCase { "LastOfThree", threeEntries, 2, u"C" },
         CopyCase { "EmptyList", {}, -1, u"earlier", false },
-        CopyCase { "NothingSelected", { u"111,111 / A", u"222,222 / B" }, -1, u"earlier", false }),
+        CopyCase { "NothingSelected", threeEntries, -1, u"earlier", false }),
     testing::CaseName {});
 
 TEST(CopySelectedRouteRepeatTest, EveryClickCopiesAnew)
 {
     ScriptedRuntime runtime;
     MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.setEntries({ u"111,111 / A" });
+    runtime.setEntries({ { u"111,111 / A", 10 } });
     runtime.select(0);
 
     form.copySelectedRoute();
@@ -85,7 +89,7 @@ TEST_P(FailingServiceInTheCopyTest, EndsTheCopyAndShowsTheProblem)
 {
     ScriptedRuntime runtime;
     MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.setEntries({ u"111,111 / A", u"222,222 / B" });
+    runtime.setEntries({ { u"111,111 / A", 10 }, { u"222,222 / B", 10 } });
     runtime.select(0);
     runtime.putOnClipboard(u"earlier");
     runtime.failAlways(GetParam().service);
@@ -94,14 +98,11 @@ TEST_P(FailingServiceInTheCopyTest, EndsTheCopyAndShowsTheProblem)
 
     EXPECT_EQ(runtime.clipboard(), GetParam().clipboard);
     EXPECT_EQ(runtime.hint(), fromUtf8(GetParam().service) + u" failed");
-    const std::vector<std::string>& calls = runtime.calls();
-    EXPECT_EQ(std::find(calls.begin(), calls.end(), "isListItemSelected(List1,1)"), calls.end());
 }
 
 INSTANTIATE_TEST_SUITE_P(Services, FailingServiceInTheCopyTest,
-    ::testing::Values(FailingCopyCase { "ListCount", "listCount", u"earlier" },
-        FailingCopyCase { "IsListItemSelected", "isListItemSelected", u"earlier" },
-        FailingCopyCase { "ListItemText", "listItemText", u"earlier" },
+    ::testing::Values(FailingCopyCase { "SelectedListItem", "selectedListItem", u"earlier" },
+        FailingCopyCase { "ListItem", "listItem", u"earlier" },
         FailingCopyCase { "ClearClipboard", "clearClipboard", u"earlier" },
         FailingCopyCase { "SetClipboardTextLeavesItEmpty", "setClipboardText", u"" }),
     testing::CaseName {});

@@ -86,7 +86,7 @@ TEST(RouteQueryTest, SameQueryTwiceGivesTheSameListAndLeavesTheClipboardAlone)
 {
     ScriptedRuntime runtime(routeLine("EDDF", "EDDM", "R1") + routeLine("EDDF", "EDDM", "R2"));
     MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.setEntries({ u"old entry" });
+    runtime.setEntries({ { u"old entry", 0 } });
     runtime.select(0);
     runtime.putOnClipboard(u"earlier");
     runtime.type(Control::OriginField, u"eddf");
@@ -107,7 +107,7 @@ TEST(RouteQueryTest, QueryWithoutMatchesLeavesTheListEmptyUnderTheNewHeader)
 {
     ScriptedRuntime runtime(routeLine("EDDF", "EDDM", "R"));
     MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.setEntries({ u"old entry" });
+    runtime.setEntries({ { u"old entry", 0 } });
     runtime.type(Control::OriginField, u"lfpg");
     runtime.type(Control::DestinationField, u"egll");
 
@@ -187,7 +187,7 @@ TEST(RouteQueryTest, MissingRouteFileIsShownUntilTheNextQuery)
 {
     ScriptedRuntime runtime;
     MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.setEntries({ u"old entry" });
+    runtime.setEntries({ { u"old entry", 0 } });
     runtime.type(Control::OriginField, u"EDDF");
 
     form.getRoute();

@@ -98,7 +98,7 @@ TEST_P(DoubleClickTest, EmptiesThatFieldAndNothingElse)
     MainForm form(runtime, testing::pumpAfterEveryMatch());
     runtime.type(c.field, c.text);
     runtime.type(c.other, u"EDDM");
-    runtime.setEntries({ u"250,350 / ROUTE" });
+    runtime.setEntries({ { u"250,350 / ROUTE", 10 } });
     runtime.select(0);
 
     form.emptyField(c.field);
@@ -158,7 +158,7 @@ TEST(UnshowableProblemTest, NoRuntimeErrorLeavesAProcedure)
 {
     ScriptedRuntime runtime;
     MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.setEntries({ u"250,350 / ROUTE" });
+    runtime.setEntries({ { u"250,350 / ROUTE", 10 } });
     runtime.select(0);
     runtime.failAlways("showProblem");
     runtime.failAlways("setFieldText");

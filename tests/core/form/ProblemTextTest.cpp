@@ -9,7 +9,7 @@ namespace {
 
 struct ShorteningCase {
     const char* name;
-    Text problem;
+    Problem problem;
     std::size_t room;
     Text expected;
 };
@@ -25,11 +25,12 @@ TEST_P(ProblemTextTest, LeavesFoldersOutOfThePathsMiddleUntilItFits)
     EXPECT_EQ(toUtf8(shortened), toUtf8(c.expected));
 }
 
-const Text longProblem = u"Cannot read /home/pilot/Flight Simulator Tools/Route finder for my "
-                         u"weekend flights/kelvaro/routes.txt: No such file or directory";
+const Problem longProblem { u"/home/pilot/Flight Simulator Tools/Route finder for my weekend "
+                            u"flights/kelvaro/routes.txt",
+    u"No such file or directory" };
 
 INSTANTIATE_TEST_SUITE_P(Problems, ProblemTextTest,
-    ::testing::Values(ShorteningCase { "FittingStaysWhole", longProblem, 500, longProblem },
+    ::testing::Values(ShorteningCase { "FittingStaysWhole", longProblem, 500, wording(longProblem) },
         ShorteningCase { "OneFolderLeftOut", longProblem, 125,
             u"Cannot read /\u2026/pilot/Flight Simulator Tools/Route finder for my weekend "
             u"flights/kelvaro/routes.txt: No such file or directory" },
@@ -38,10 +39,11 @@ INSTANTIATE_TEST_SUITE_P(Problems, ProblemTextTest,
         ShorteningCase { "NeverTheFolderNorTheFileNorTheReason", longProblem, 10,
             u"Cannot read /\u2026/kelvaro/routes.txt: No such file or directory" },
         ShorteningCase { "WindowsPath",
-            u"Cannot read C:\\Users\\pilot\\Tools\\kelvaro\\routes.txt: Path not found", 50,
+            { u"C:\\Users\\pilot\\Tools\\kelvaro\\routes.txt", u"Path not found" }, 50,
             u"Cannot read C:\\\u2026\\kelvaro\\routes.txt: Path not found" },
-        ShorteningCase { "OtherProblemsStay", u"3 routes could not be added to the list: no room",
-            10, u"3 routes could not be added to the list: no room" }),
+        ShorteningCase { "ProblemsWithoutAPathStay",
+            { {}, u"3 routes could not be added to the list: no room" }, 10,
+            u"3 routes could not be added to the list: no room" }),
     testing::CaseName {});
 
 } // namespace

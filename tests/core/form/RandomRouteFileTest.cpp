@@ -57,9 +57,12 @@ TEST(RandomRouteFileTest, QueryAndCopyOverRandomFilesFindWhatTheLinesHold)
 
         form.getRoute();
 
-        ASSERT_EQ(runtime.entries(),
-            testing::entriesLineByLine(
-                bytesOf(runtime.routeFile()), fromUtf8(origin), fromUtf8(destination)));
+        const std::vector<ListEntry> expected = testing::listEntriesLineByLine(
+            bytesOf(runtime.routeFile()), fromUtf8(origin), fromUtf8(destination));
+        ASSERT_EQ(runtime.entries().size(), expected.size());
+        for (std::size_t entry = 0; entry < expected.size(); ++entry) {
+            ASSERT_EQ(runtime.entries()[entry], expected[entry].text);
+        }
         EXPECT_EQ(runtime.hint(), hint) << utf8(runtime.hint());
         if (runtime.entries().empty()) {
             continue;
@@ -67,8 +70,7 @@ TEST(RandomRouteFileTest, QueryAndCopyOverRandomFilesFindWhatTheLinesHold)
         const auto index = static_cast<std::int32_t>(random.below(runtime.entries().size()));
         runtime.select(index);
         form.copySelectedRoute();
-        const Text& entry = runtime.entries()[static_cast<std::size_t>(index)];
-        EXPECT_EQ(runtime.clipboard(), entry.size() > 10 ? entry.substr(10) : Text {});
+        EXPECT_EQ(runtime.clipboard(), expected[static_cast<std::size_t>(index)].routeText());
     }
 }
 
