@@ -100,6 +100,7 @@ private:
     template <typename Procedure> void runProcedure(Procedure procedure);
     void requestQuit();
     void suspendListRedraw();
+    void reserveListRoom(HWND listBox);
     void widenForLongestEntry();
     void resumeListRedraw();
 
@@ -120,6 +121,7 @@ private:
     std::map<std::int32_t, Text> wholeEntries_;
     // Where each entry's route text starts: after its prefix of ten characters at most.
     std::vector<std::uint8_t> routeTextAt_;
+    std::size_t reservedItems_ = 0;
     // The shown entry with the most characters, until the list is drawn.
     Text longestShown_;
     std::size_t measuredLength_ = 0;

@@ -17,8 +17,12 @@ namespace {
 
 // While a query fills the list it draws itself this often.
 constexpr ULONGLONG listRedrawIntervalMs = 100;
+// Drawing the list again costs more the longer it is: a long list is drawn
+// once more per this many entries, so filling it stays linear in its length.
+constexpr ULONGLONG entriesPerRedrawMs = 2000;
 // Clearing a list this long gives its memory back to the system.
 constexpr std::size_t longList = 10000;
+constexpr std::size_t firstReservation = 1024;
 
 Text windowText(HWND window)
 {
@@ -70,6 +74,7 @@ void MainWindow::clearList(Control list)
     wholeEntries_.clear();
     const bool wasLong = routeTextAt_.size() >= longList;
     std::vector<std::uint8_t>().swap(routeTextAt_);
+    reservedItems_ = 0;
     if (wasLong) {
         // The entries' memory goes back to the system rather than waiting
         // in the heap for the next long list.
@@ -81,13 +86,13 @@ void MainWindow::clearList(Control list)
 }
 
 // Redrawing after every item would cost milliseconds each; the list draws
-// itself again at the pump every listRedrawIntervalMs and when the
-// procedure ends.
+// itself again at a pump now and then and when the procedure ends.
 void MainWindow::appendListItem(Control list, ListEntry entry)
 {
     HWND listBox = control(list, ControlKind::ListBox);
     Text& text = entry.text;
     suspendListRedraw();
+    reserveListRoom(listBox);
     const bool cut = text.size() > longestShownEntry;
     const Text shown = cut ? text.substr(0, longestShownEntry) + Text(entryCut) : Text();
     const LRESULT added = SendMessageW(
@@ -102,6 +107,18 @@ void MainWindow::appendListItem(Control list, ListEntry entry)
     if (cut) {
         wholeEntries_[static_cast<std::int32_t>(added)] = std::move(text);
     }
+}
+
+// A list box may grow its item storage a few items at a time, copying all of
+// it each time: room is made for as many items again as the list holds.
+void MainWindow::reserveListRoom(HWND listBox)
+{
+    if (routeTextAt_.size() < reservedItems_) {
+        return;
+    }
+    const std::size_t more = std::max(routeTextAt_.size(), firstReservation);
+    SendMessageW(listBox, LB_INITSTORAGE, static_cast<WPARAM>(more), 0);
+    reservedItems_ = routeTextAt_.size() + more;
 }
 
 // The list scrolls sideways as far as its widest entry reaches. Measuring
@@ -227,7 +244,9 @@ Text MainWindow::programDirectory()
 
 void MainWindow::pumpEvents()
 {
-    if (listRedrawSuspended_ && GetTickCount64() - lastListRedraw_ >= listRedrawIntervalMs) {
+    const ULONGLONG redrawInterval
+        = std::max(listRedrawIntervalMs, routeTextAt_.size() / entriesPerRedrawMs);
+    if (listRedrawSuspended_ && GetTickCount64() - lastListRedraw_ >= redrawInterval) {
         resumeListRedraw();
     }
     MSG message;
