@@ -19,7 +19,7 @@ kelvaro::BenchResult runHeadless(const kelvaro::BenchQuery& query)
     const auto start = std::chrono::steady_clock::now();
     form.getRoute();
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    return { runtime.entries(), runtime.problem(), seconds.count() };
+    return { runtime.takeEntries(), runtime.problem(), seconds.count() };
 }
 
 } // namespace

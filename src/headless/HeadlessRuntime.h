@@ -38,9 +38,12 @@ public:
     void showProblem(const Problem& problem) override;
     void clearProblem() override;
 
-    const std::vector<Text>& entries() const
+    // The entries, leaving the list empty: for the benchmark, which keeps
+    // them once the query has ended.
+    std::vector<Text> takeEntries()
     {
-        return entries_;
+        routeTextAt_.clear();
+        return std::move(entries_);
     }
     const Text& problem() const
     {

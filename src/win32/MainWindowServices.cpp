@@ -160,8 +160,7 @@ void MainWindow::describeList(Control list, const Text& description)
 
 std::optional<std::int32_t> MainWindow::selectedListItem(Control list)
 {
-    const LRESULT selected
-        = SendMessageW(control(list, ControlKind::ListBox), LB_GETCURSEL, 0, 0);
+    const LRESULT selected = SendMessageW(control(list, ControlKind::ListBox), LB_GETCURSEL, 0, 0);
     if (selected == LB_ERR) {
         return std::nullopt;
     }

@@ -143,7 +143,8 @@ void QtRuntimeEventsTest::mouseClickInTheListCopiesTheRoute()
     const QRect second = list()->visualRect(list()->model()->index(1, 0));
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, second.center());
     QCOMPARE(clipboardText(), "ROUTE TWO");
-    QCOMPARE(window_->runtime.selectedListItem(Control::RouteList), std::optional<std::int32_t> { 1 });
+    QCOMPARE(
+        window_->runtime.selectedListItem(Control::RouteList), std::optional<std::int32_t> { 1 });
 }
 
 // Laying out a row of millions of characters would freeze the window.

@@ -58,7 +58,8 @@ void MainForm::describeOutcome(const std::optional<Problem>& problem)
     // cleared still holds the earlier query's routes.
     try {
         runtime_.describeList(Control::RouteList,
-            listOutcome(runtime_.listCount(Control::RouteList), problem ? wording(*problem) : Text {}));
+            listOutcome(
+                runtime_.listCount(Control::RouteList), problem ? wording(*problem) : Text {}));
     } catch (const RuntimeError&) {
     }
 }

@@ -87,8 +87,8 @@ std::optional<Problem> MainForm::search()
         if (stop == RouteScan::Stop::end) {
             break;
         }
+        routeFile->release(scan.settled());
         if (stop == RouteScan::Stop::stretch) {
-            routeFile->release(scan.settled());
             if (cadence.dueAfterLinesPassedOver()) {
                 pumpAndReadCodes();
             }

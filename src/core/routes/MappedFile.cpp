@@ -59,8 +59,8 @@ LONG CALLBACK onException(EXCEPTION_POINTERS* exception)
         return EXCEPTION_CONTINUE_SEARCH;
     }
     UnmapViewOfFile(begin);
-    if (VirtualAlloc(begin, static_cast<SIZE_T>(end - begin), MEM_RESERVE | MEM_COMMIT,
-            PAGE_READONLY)
+    if (VirtualAlloc(
+            begin, static_cast<SIZE_T>(end - begin), MEM_RESERVE | MEM_COMMIT, PAGE_READONLY)
         == nullptr) {
         return EXCEPTION_CONTINUE_SEARCH;
     }

@@ -15,7 +15,7 @@ namespace {
 
 // A mapped file's pages come from memory: reading ahead of the scan keeps it
 // from waiting at each page, where the processor's own read-ahead stops.
-constexpr std::ptrdiff_t readAhead = 2048;
+constexpr std::ptrdiff_t readAhead = 4096;
 
 const char* plainScan(const char* from, const char*, const ScanPattern&, std::uint64_t& places)
 {
@@ -39,8 +39,8 @@ const char* sse2Scan(
             = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(load(place + pattern.offsets[0]), first),
                                 _mm_cmpeq_epi8(load(place + pattern.offsets[1]), second)),
                 _mm_cmpeq_epi8(load(place + pattern.offsets[2]), third));
-        return std::uint64_t { static_cast<unsigned>(_mm_movemask_epi8(
-            _mm_or_si128(framed, _mm_and_si128(load(place), nonAscii)))) };
+        return std::uint64_t { static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(framed, _mm_and_si128(load(place), nonAscii)))) };
     };
     for (; end - from >= static_cast<std::ptrdiff_t>(64 + pattern.reach()); from += 64) {
         _mm_prefetch(from + readAhead, _MM_HINT_T0);
@@ -56,13 +56,13 @@ const char* sse2Scan(
 #endif
 
 #ifdef KELVARO_AVX2
-__attribute__((target("avx2"))) const char* avx2Scan(
+template <bool orNonAscii>
+__attribute__((target("avx2"))) const char* avx2ScanFor(
     const char* from, const char* end, const ScanPattern& pattern, std::uint64_t& places)
 {
     const __m256i first = _mm256_set1_epi8(pattern.bytes[0]);
     const __m256i second = _mm256_set1_epi8(pattern.bytes[1]);
     const __m256i third = _mm256_set1_epi8(pattern.bytes[2]);
-    const __m256i nonAscii = _mm256_set1_epi8(pattern.orNonAscii ? static_cast<char>(0x80) : 0);
     const std::size_t a = pattern.offsets[0];
     const std::size_t b = pattern.offsets[1];
     const std::size_t c = pattern.offsets[2];
@@ -70,28 +70,39 @@ __attribute__((target("avx2"))) const char* avx2Scan(
     // bytes would change the calling convention outside this function.
     for (; end - from >= static_cast<std::ptrdiff_t>(64 + c); from += 64) {
         _mm_prefetch(from + readAhead, _MM_HINT_T0);
-        std::uint32_t halves[2];
+        std::uint32_t framed[2];
+        std::uint32_t high[2];
         for (int half = 0; half < 2; ++half) {
             const char* const place = from + 32 * half;
-            const __m256i framed = _mm256_and_si256(
-                _mm256_and_si256(
-                    _mm256_cmpeq_epi8(
-                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(place + a)), first),
+            const __m256i atFirst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(place + a));
+            framed[half] = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_and_si256(
+                _mm256_and_si256(_mm256_cmpeq_epi8(atFirst, first),
                     _mm256_cmpeq_epi8(
                         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(place + b)), second)),
                 _mm256_cmpeq_epi8(
-                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(place + c)), third));
-            halves[half] = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(framed,
-                _mm256_and_si256(
-                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(place)), nonAscii))));
+                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(place + c)), third))));
+            high[half] = orNonAscii ? static_cast<std::uint32_t>(_mm256_movemask_epi8(atFirst)) : 0;
         }
-        places = halves[0] | (std::uint64_t { halves[1] } << 32);
+        places = framed[0] | (std::uint64_t { framed[1] } << 32);
+        if constexpr (orNonAscii) {
+            // The pattern's first offset is 1: the bytes at the places are
+            // those its loads saw, one place earlier, and the step's first.
+            const std::uint64_t seen = high[0] | (std::uint64_t { high[1] } << 32);
+            places |= (seen << 1) | (static_cast<unsigned char>(*from) >> 7);
+        }
         if (places != 0) {
             return from;
         }
     }
     places = 0;
     return from;
+}
+
+__attribute__((target("avx2"))) const char* avx2Scan(
+    const char* from, const char* end, const ScanPattern& pattern, std::uint64_t& places)
+{
+    return pattern.orNonAscii ? avx2ScanFor<true>(from, end, pattern, places)
+                              : avx2ScanFor<false>(from, end, pattern, places);
 }
 
 bool hasAvx2()
@@ -112,8 +123,7 @@ std::size_t secondOf(std::string_view text)
 ScanPattern linePrefixPattern(std::string_view prefix)
 {
     const std::size_t second = secondOf(prefix);
-    return { { 1, 1 + second, prefix.size() }, { prefix[0], prefix[second], prefix.back() },
-        true };
+    return { { 1, 1 + second, prefix.size() }, { prefix[0], prefix[second], prefix.back() }, true };
 }
 
 ScanPattern textPattern(std::string_view text)

@@ -68,7 +68,8 @@ void RouteScan::setCodes(TextView origin, TextView destination)
     columnsTested_ = columnsTested(origin_);
     const std::string originBytes = anchorBytesOf(origin_);
     const std::string destinationBytes = anchorBytesOf(destination_);
-    if (originBytes.size() >= selectiveOrigin || (!originBytes.empty() && destinationBytes.empty())) {
+    if (originBytes.size() >= selectiveOrigin
+        || (!originBytes.empty() && destinationBytes.empty())) {
         anchor_ = Anchor::origin;
         anchorBytes_ = originBytes;
         pattern_ = linePrefixPattern(anchorBytes_);
@@ -144,9 +145,11 @@ std::optional<std::size_t> RouteScan::nextCandidate(std::size_t limit)
     return candidate;
 }
 
-// Only the places that the pattern scan finds are checked one by one, and
-// the few it leaves before the limit.
-std::optional<std::size_t> RouteScan::nextLineWithOrigin(std::size_t limit)
+// The first place before the limit that the pattern scan finds and that
+// accept takes, as accept gives it: only those places are checked one by
+// one, and the few the scan leaves before the limit.
+template <typename Accept>
+std::optional<std::size_t> RouteScan::firstPlace(std::size_t limit, Accept accept) const
 {
     static const PatternScan scan = fastestPatternScan();
     const char* const data = bytes_.data();
@@ -160,68 +163,63 @@ std::optional<std::size_t> RouteScan::nextLineWithOrigin(std::size_t limit)
         }
         for (; places != 0; places &= places - 1) {
             const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(places));
-            if (isLineStart(place) && mayBeginWithOrigin(place)) {
-                return place;
+            if (const std::optional<std::size_t> accepted = accept(place)) {
+                return accepted;
             }
         }
         at += 64;
     }
     for (; at < limit; ++at) {
-        if (isLineStart(at) && mayBeginWithOrigin(at)) {
-            return at;
+        if (const std::optional<std::size_t> accepted = accept(at)) {
+            return accepted;
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::size_t> RouteScan::nextLineWithOrigin(std::size_t limit)
+{
+    return firstPlace(limit, [&](std::size_t place) -> std::optional<std::size_t> {
+        if (isLineStart(place) && mayBeginWithOrigin(place)) {
+            return place;
+        }
+        return std::nullopt;
+    });
 }
 
 // The lines whose first bytes hold the destination's: the line start is
 // looked for back from each place where they stand.
 std::optional<std::size_t> RouteScan::nextLineWithDestination(std::size_t limit)
 {
-    static const PatternScan scan = fastestPatternScan();
-    const char* const data = bytes_.data();
-    const std::size_t size = bytes_.size();
     const std::size_t length = anchorBytes_.size();
-    const auto lineHolding = [&](std::size_t place) -> std::optional<std::size_t> {
-        if (size - place < length || std::memcmp(data + place, anchorBytes_.data(), length) != 0) {
+    return firstPlace(limit, [&](std::size_t place) -> std::optional<std::size_t> {
+        if (bytes_.size() - place < length
+            || std::memcmp(bytes_.data() + place, anchorBytes_.data(), length) != 0) {
             return std::nullopt;
         }
-        const std::size_t lowest
-            = place - lineStart_ > destinationReach ? place - destinationReach : lineStart_;
-        for (std::size_t at = place; at > lowest; --at) {
-            if (isLineEnd(data[at - 1])) {
-                return at;
-            }
+        const std::optional<std::size_t> start = lineStartWithinReach(place);
+        if (start) {
+            endSearchedTo_ = place + length;
         }
-        if (lowest != lineStart_) {
-            return std::nullopt;
-        }
-        return lineStart_;
-    };
-    const std::size_t scanEnd = std::min(size, limit + pattern_.reach());
-    std::size_t at = from_;
-    while (true) {
-        std::uint64_t places = 0;
-        at = static_cast<std::size_t>(scan(data + at, data + scanEnd, pattern_, places) - data);
-        if (places == 0) {
-            break;
-        }
-        for (; places != 0; places &= places - 1) {
-            const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(places));
-            if (const std::optional<std::size_t> line = lineHolding(place)) {
-                endSearchedTo_ = place + length;
-                return line;
-            }
-        }
-        at += 64;
-    }
-    for (; at < limit; ++at) {
-        if (const std::optional<std::size_t> line = lineHolding(at)) {
-            endSearchedTo_ = at + length;
-            return line;
+        return start;
+    });
+}
+
+// The start of the line that place lies in, when place lies within the
+// bytes that the line's first columns can take.
+std::optional<std::size_t> RouteScan::lineStartWithinReach(std::size_t place) const
+{
+    const std::size_t lowest
+        = place - lineStart_ > destinationReach ? place - destinationReach : lineStart_;
+    for (std::size_t at = place; at > lowest; --at) {
+        if (isLineEnd(bytes_[at - 1])) {
+            return at;
         }
     }
-    return std::nullopt;
+    if (lowest != lineStart_) {
+        return std::nullopt;
+    }
+    return lineStart_;
 }
 
 // The start of the last line that begins after from_ and at or before at.

@@ -67,6 +67,9 @@ private:
     std::optional<std::size_t> nextCandidate(std::size_t limit);
     std::optional<std::size_t> nextLineWithOrigin(std::size_t limit);
     std::optional<std::size_t> nextLineWithDestination(std::size_t limit);
+    template <typename Accept>
+    std::optional<std::size_t> firstPlace(std::size_t limit, Accept accept) const;
+    std::optional<std::size_t> lineStartWithinReach(std::size_t place) const;
     std::optional<std::size_t> lineStartBefore(std::size_t at) const;
     bool isLineStart(std::size_t at) const;
     bool mayBeginWithOrigin(std::size_t lineStart) const;

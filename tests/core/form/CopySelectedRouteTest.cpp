@@ -47,12 +47,12 @@ TEST_P(CopySelectedRouteTest, EmptiesTheClipboardThenPutsTheSelectedEntrysRouteT
     EXPECT_LE(runtime.callsTo("listItem").size(), 1U);
 }
 
-const std::vector<ListEntry> threeEntries {
-    { u"111,111 / A", 10 }, { u"222,222 / B", 10 }, { u"333,333 / C", 10 } };
+const std::vector<ListEntry> threeEntries { { u"111,111 / A", 10 }, { u"222,222 / B", 10 },
+    { u"333,333 / C", 10 } };
 
 INSTANTIATE_TEST_SUITE_P(Entries, CopySelectedRouteTest,
-    ::testing::Values(
-        CopyCase { "FullPrefix", { { u"250,350 / ANEKI Y163 NATOR", 10 } }, 0, u"ANEKI Y163 NATOR" },
+    ::testing::Values(CopyCase { "FullPrefix", { { u"250,350 / ANEKI Y163 NATOR", 10 } }, 0,
+                          u"ANEKI Y163 NATOR" },
         CopyCase { "BlanksAtBothEndsKept", { { u"250,350 /   ROUTE  ", 10 } }, 0, u"  ROUTE  " },
         CopyCase { "CommasAndSlashesKept", { { u"250,350 / A,B / C", 10 } }, 0, u"A,B / C" },
         CopyCase { "ShortPrefixKeepsTheWholeRouteText", { { u"25, / ROUTE", 6 } }, 0, u"ROUTE" },

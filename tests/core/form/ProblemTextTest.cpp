@@ -30,7 +30,8 @@ const Problem longProblem { u"/home/pilot/Flight Simulator Tools/Route finder fo
     u"No such file or directory" };
 
 INSTANTIATE_TEST_SUITE_P(Problems, ProblemTextTest,
-    ::testing::Values(ShorteningCase { "FittingStaysWhole", longProblem, 500, wording(longProblem) },
+    ::testing::Values(
+        ShorteningCase { "FittingStaysWhole", longProblem, 500, wording(longProblem) },
         ShorteningCase { "OneFolderLeftOut", longProblem, 125,
             u"Cannot read /\u2026/pilot/Flight Simulator Tools/Route finder for my weekend "
             u"flights/kelvaro/routes.txt: No such file or directory" },

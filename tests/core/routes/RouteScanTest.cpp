@@ -62,8 +62,8 @@ TEST_P(RouteScanLinesTest, EveryWayOfFindingLinesGivesTheSameEntries)
     for (const std::string& route : GetParam().routes) {
         expected.push_back(routeEntry(route));
     }
-    for (const auto& [origin, destination] : { std::pair { u"EDDF", u"EDDM" },
-             std::pair { u"", u"EDDM" }, std::pair { u"E", u"" } }) {
+    for (const auto& [origin, destination] :
+        { std::pair { u"EDDF", u"EDDM" }, std::pair { u"", u"EDDM" }, std::pair { u"E", u"" } }) {
         const std::vector<Text> entries = scanAll(GetParam().bytes, origin, destination).entries;
         if (destination == TextView(u"")) {
             EXPECT_TRUE(entries.empty());
@@ -81,13 +81,15 @@ std::string withEnd(std::string line, std::string_view end)
 
 INSTANTIATE_TEST_SUITE_P(LineEnds, RouteScanLinesTest,
     ::testing::Values(LineEndCase { "Empty", "", {} },
-        LineEndCase { "Crlf", routeLine("EDDF", "EDDM", "A") + routeLine("EDDF", "EDDM", "B"),
-            { "A", "B" } },
+        LineEndCase {
+            "Crlf", routeLine("EDDF", "EDDM", "A") + routeLine("EDDF", "EDDM", "B"), { "A", "B" } },
         LineEndCase { "LineFeed",
-            withEnd(routeLine("EDDF", "EDDM", "A"), "\n") + withEnd(routeLine("EDDF", "EDDM", "B"), "\n"),
+            withEnd(routeLine("EDDF", "EDDM", "A"), "\n")
+                + withEnd(routeLine("EDDF", "EDDM", "B"), "\n"),
             { "A", "B" } },
         LineEndCase { "LoneCarriageReturn",
-            withEnd(routeLine("EDDF", "EDDM", "A"), "\r") + withEnd(routeLine("EDDF", "EDDM", "B"), "\r"),
+            withEnd(routeLine("EDDF", "EDDM", "A"), "\r")
+                + withEnd(routeLine("EDDF", "EDDM", "B"), "\r"),
             { "A", "B" } },
         LineEndCase { "LastLineWithoutEnd",
             routeLine("EDDF", "EGLL", "A") + withEnd(routeLine("EDDF", "EDDM", "B"), ""), { "B" } },
@@ -162,8 +164,8 @@ TEST(RouteScanTest, RandomFilesGiveWhatEveryLineTestedGives)
         const std::vector<Text> rest = entriesLineByLine(
             std::string_view(bytes).substr(testedFrom), origin, destination, testedFrom == 0);
         expected.insert(expected.end(), rest.begin(), rest.end());
-        ASSERT_EQ(entries, expected) << "origin " << toUtf8(origin) << ", destination "
-                                     << toUtf8(destination);
+        ASSERT_EQ(entries, expected)
+            << "origin " << toUtf8(origin) << ", destination " << toUtf8(destination);
     }
 }
 
