@@ -3,6 +3,7 @@
 #include "core/routes/MappedFile.h"
 #include "core/text/Utf8.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -24,10 +25,12 @@ constexpr char16_t notARegularFile[] = u"Not a regular file";
 constexpr std::size_t readSize = 1 << 20;
 
 // Reads until the end, or until reading fails: the bytes before a read error
-// are kept, and the error is their loss.
-template <typename Read> std::unique_ptr<RouteFile> readWhole(Read read)
+// are kept, and the error is their loss. The size the file had when it was
+// opened is room made at once.
+template <typename Read> std::unique_ptr<RouteFile> readWhole(std::size_t size, Read read)
 {
     std::string bytes;
+    bytes.reserve(size + readSize);
     while (true) {
         const std::size_t kept = bytes.size();
         bytes.resize(kept + readSize);
@@ -115,7 +118,8 @@ std::unique_ptr<RouteFile> openRouteFile(const Text& path, Text& reason)
             return mapped;
         }
     }
-    return readWhole([&](char* bytes, std::size_t count, Text& error) -> std::size_t {
+    const auto expected = static_cast<std::size_t>(std::max<LONGLONG>(size.QuadPart, 0));
+    return readWhole(expected, [&](char* bytes, std::size_t count, Text& error) -> std::size_t {
         DWORD got = 0;
         if (!ReadFile(handle, bytes, static_cast<DWORD>(count), &got, nullptr)) {
             error = systemReason(GetLastError());
@@ -192,7 +196,8 @@ std::unique_ptr<RouteFile> openRouteFile(const Text& path, Text& reason)
             return mapped;
         }
     }
-    return readWhole([&](char* bytes, std::size_t count, Text& error) -> std::size_t {
+    const auto expected = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
+    return readWhole(expected, [&](char* bytes, std::size_t count, Text& error) -> std::size_t {
         while (true) {
             const ssize_t got = ::read(descriptor, bytes, count);
             if (got >= 0) {
