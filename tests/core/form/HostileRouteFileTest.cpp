@@ -1,10 +1,13 @@
 #include "core/routes/RouteFile.h"
+#include "support/CaseName.h"
 #include "support/RouteLines.h"
 #include "support/ScriptedRuntime.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,6 +91,44 @@ TEST(HostileRouteFileTest, FileThatShrinksWhileReadGivesTheRoutesItStillHolds)
     EXPECT_TRUE(runtime.callsTo("showProblem").empty());
     EXPECT_FALSE(runtime.routeFile().isOpen());
 }
+
+struct ChangeWhileReadCase {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> change;
+};
+
+class ChangeWhileReadTest : public ::testing::TestWithParam<ChangeWhileReadCase> { };
+
+// The file that was opened is read to its end, whatever becomes of its name.
+TEST_P(ChangeWhileReadTest, GivesTheRoutesOfTheFileThatWasOpened)
+{
+    std::string bytes;
+    for (int route = 0; route < 1000; ++route) {
+        bytes += routeLine("EDDF", "EDDM", std::to_string(route));
+    }
+    ScriptedRuntime runtime(bytes);
+    MainForm form(runtime, testing::pumpAfterEveryMatch());
+    runtime.type(Control::OriginField, u"EDDF");
+    runtime.type(Control::DestinationField, u"EDDM");
+    runtime.atPump(3, [&] { GetParam().change(runtime.routeFile().path()); });
+
+    form.getRoute();
+
+    ASSERT_EQ(runtime.entries().size(), 1000U);
+    EXPECT_EQ(testing::utf8(runtime.entries().back()), routeEntry("999"));
+    EXPECT_TRUE(runtime.callsTo("showProblem").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ChangeWhileReadTest,
+    ::testing::Values(
+        ChangeWhileReadCase { "Deleted", [](const auto& path) { std::filesystem::remove(path); } },
+        ChangeWhileReadCase { "ReplacedByAnother",
+            [](const auto& path) {
+                const std::filesystem::path other = path.parent_path() / "other.txt";
+                std::ofstream(other) << routeLine("EDDF", "EDDM", "OTHER");
+                std::filesystem::rename(other, path);
+            } }),
+    testing::CaseName {});
 #else
 TEST(HostileRouteFileTest, DeviceIsNotARegularFile)
 {
