@@ -1,7 +1,5 @@
 #include "win32/AccessibleAnnotations.h"
 
-#include "win32/WideText.h"
-
 #include <algorithm>
 
 namespace kelvaro {
@@ -14,8 +12,6 @@ constexpr GUID accPropServicesClass { 0xb5f8350b, 0x0548, 0x48b1,
     { 0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7 } };
 constexpr GUID accPropServicesInterface { 0x6e26e776, 0x04f0, 0x495d,
     { 0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69 } };
-constexpr GUID descriptionProperty { 0x4d48dfe4, 0xbd3f, 0x491f,
-    { 0xa6, 0x48, 0x49, 0x2d, 0x6f, 0x20, 0xc5, 0x88 } };
 constexpr GUID liveSettingProperty { 0xc12bcd8e, 0x2a8e, 0x4950,
     { 0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb } };
 constexpr LONG assertive = 2;
@@ -38,7 +34,7 @@ AccessibleAnnotations::AccessibleAnnotations()
 AccessibleAnnotations::~AccessibleAnnotations()
 {
     if (services_ != nullptr) {
-        MSAAPROPID properties[] = { descriptionProperty, liveSettingProperty };
+        MSAAPROPID properties[] = { liveSettingProperty };
         for (HWND control : annotatedControls_) {
             services_->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
                 properties, static_cast<int>(std::size(properties)));
@@ -64,17 +60,6 @@ bool AccessibleAnnotations::makeAssertiveLiveRegion(HWND label)
     }
     annotated(label);
     return true;
-}
-
-void AccessibleAnnotations::setDescription(HWND control, const Text& description)
-{
-    if (services_ == nullptr) {
-        return;
-    }
-    if (SUCCEEDED(services_->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-            descriptionProperty, wide(description)))) {
-        annotated(control);
-    }
 }
 
 void AccessibleAnnotations::annotated(HWND control)

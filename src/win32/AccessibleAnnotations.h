@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/text/Text.h"
-
 #include <windows.h>
 
 #include <oleacc.h>
@@ -23,7 +21,6 @@ public:
     // A label whose changes a screen reader tells at once, interrupting.
     // True when the label is one.
     bool makeAssertiveLiveRegion(HWND label);
-    void setDescription(HWND control, const Text& description);
 
 private:
     void annotated(HWND control);

@@ -2,6 +2,8 @@
 
 #include "win32/AccessibleAnnotations.h"
 #include "win32/Resources.h"
+#include "win32/RouteListAccessible.h"
+#include "win32/RouteListBox.h"
 #include "win32/Twips.h"
 #include "win32/WideText.h"
 
@@ -38,7 +40,7 @@ ControlClass classOf(const ControlDefinition& definition)
     case ControlKind::ListBox:
         return { L"LISTBOX",
             common | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT
-                | LBS_HASSTRINGS,
+                | LBS_NODATA | LBS_OWNERDRAWFIXED,
             WS_EX_CLIENTEDGE };
     case ControlKind::PushButton:
         return { L"BUTTON", common | WS_TABSTOP | BS_PUSHBUTTON | BS_CENTER, 0 };
@@ -102,6 +104,8 @@ MainWindow::MainWindow(HINSTANCE instance, Text programDirectory)
 
 MainWindow::~MainWindow()
 {
+    // Before the annotations, which end the thread's use of COM.
+    dropListAccessible();
     annotations_.reset();
     if (window_ != nullptr) {
         DestroyWindow(window_);
@@ -158,6 +162,13 @@ void MainWindow::createControls()
             editProcedure_ = reinterpret_cast<WNDPROC>(
                 SetWindowLongPtrW(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fieldProcedure)));
         }
+        if (definition.kind == ControlKind::ListBox) {
+            // Subclassed as the fields are, to answer a screen reader itself.
+            routeList_ = std::make_unique<RouteListBox>(child);
+            SetWindowLongPtrW(child, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+            listBoxProcedure_ = reinterpret_cast<WNDPROC>(
+                SetWindowLongPtrW(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(listProcedure)));
+        }
     }
 }
 
@@ -193,10 +204,31 @@ void MainWindow::applyDpi(UINT dpi)
             twipsToPixels(definition.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
     }
+    // An owner-drawn list takes its rows' height from the window alone.
+    SendMessageW(
+        controlHandle(Control::RouteList), LB_SETITEMHEIGHT, 0, MAKELPARAM(listRowHeight(), 0));
     if (previousFont != nullptr) {
         DeleteObject(previousFont);
     }
     placeHintTip();
+}
+
+int MainWindow::listRowHeight() const
+{
+    HDC context = GetDC(window_);
+    const HGDIOBJ previousFont = font_ != nullptr ? SelectObject(context, font_) : nullptr;
+    TEXTMETRICW metrics {};
+    GetTextMetricsW(context, &metrics);
+    if (previousFont != nullptr) {
+        SelectObject(context, previousFont);
+    }
+    ReleaseDC(window_, context);
+    return metrics.tmHeight;
+}
+
+int MainWindow::listRowMargin() const
+{
+    return GetSystemMetricsForDpi(SM_CXEDGE, dpi_);
 }
 
 // The whole problem shows as the tooltip of the hint's place, which may
@@ -355,6 +387,13 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         onCommand(wParam);
         return 0;
+    case WM_MEASUREITEM:
+        reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight
+            = static_cast<UINT>(listRowHeight());
+        return TRUE;
+    case WM_DRAWITEM:
+        onDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORLISTBOX:
         return onControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
@@ -465,6 +504,53 @@ LRESULT CALLBACK MainWindow::fieldProcedure(HWND field, UINT message, WPARAM wPa
         self->onFieldDoubleClick(field);
     }
     return result;
+}
+
+// The rows in the list's own colours, as onControlColour gives them.
+void MainWindow::onDrawItem(const DRAWITEMSTRUCT& item) const
+{
+    const ControlDefinition& list = definitionOf(Control::RouteList);
+    const COLORREF text
+        = list.textColour ? toColorRef(*list.textColour) : GetSysColor(COLOR_WINDOWTEXT);
+    routeList_->drawRow(item, font_, text, listBackground_, listRowMargin());
+}
+
+LRESULT CALLBACK MainWindow::listProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(list, GWLP_USERDATA));
+    const WNDPROC listBoxProcedure = self->listBoxProcedure_;
+    if (message == WM_GETOBJECT) {
+        if (const std::optional<LRESULT> answered = self->onListObjectRequest(wParam, lParam)) {
+            return *answered;
+        }
+    } else if (message == WM_NCDESTROY) {
+        self->dropListAccessible();
+    }
+    return CallWindowProcW(listBoxProcedure, list, message, wParam, lParam);
+}
+
+std::optional<LRESULT> MainWindow::onListObjectRequest(WPARAM wParam, LPARAM lParam)
+{
+    if (static_cast<LONG>(lParam) != OBJID_CLIENT) {
+        return std::nullopt;
+    }
+    if (listAccessible_ == nullptr) {
+        listAccessible_ = RouteListAccessible::create(*routeList_);
+    }
+    if (listAccessible_ == nullptr) {
+        return std::nullopt;
+    }
+    return LresultFromObject(
+        __uuidof(IAccessible), wParam, static_cast<IAccessible*>(listAccessible_));
+}
+
+void MainWindow::dropListAccessible()
+{
+    if (listAccessible_ != nullptr) {
+        listAccessible_->disconnect();
+        listAccessible_->Release();
+        listAccessible_ = nullptr;
+    }
 }
 
 template <typename Procedure> void MainWindow::runProcedure(Procedure procedure)

@@ -9,14 +9,14 @@
 #include <commctrl.h>
 
 #include <array>
-#include <map>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace kelvaro {
 
 class AccessibleAnnotations;
+class RouteListAccessible;
+class RouteListBox;
 
 // The window MainForm lives in, built from mainWindowDefinition, and the forms
 // runtime its procedures reach the controls through.
@@ -74,6 +74,7 @@ private:
     static LRESULT CALLBACK windowProcedure(
         HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK fieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK listProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     void onCommand(WPARAM wParam);
@@ -82,6 +83,13 @@ private:
     void onActivate(WPARAM wParam);
     void onClose();
     void onFieldDoubleClick(HWND field);
+    void onDrawItem(const DRAWITEMSTRUCT& item) const;
+    // The window's own object for the list, as a screen reader asks for it;
+    // nothing where the list box answers itself.
+    std::optional<LRESULT> onListObjectRequest(WPARAM wParam, LPARAM lParam);
+    // A screen reader may hold the list's object longer than the list
+    // lives: from here on the object answers nothing.
+    void dropListAccessible();
 
     void createControls();
     // A hidden label directly in front of a control that no caption names:
@@ -94,17 +102,21 @@ private:
     // The problem shortened to fit the hint's place, as the label draws it.
     Text problemThatFits(const Problem& problem) const;
     void applyDpi(UINT dpi);
+    // The height of a row in the list's font, or in the system's while the
+    // window has none yet.
+    int listRowHeight() const;
+    // The space in front of a row's text.
+    int listRowMargin() const;
     void resizeClientArea(int width, int height);
     bool moveFocusOnTab(const MSG& message);
     bool selectOnFirstKey(const MSG& message);
     template <typename Procedure> void runProcedure(Procedure procedure);
     void requestQuit();
     void suspendListRedraw();
-    void reserveListRoom(HWND listBox);
-    void widenForLongestEntry();
     void resumeListRedraw();
 
     HWND control(Control control, ControlKind kind) const;
+    RouteListBox& routeList(Control list) const;
     RECT outerRectangle() const;
     float toTwips(int pixels) const;
     int toPixels(float twips) const;
@@ -117,15 +129,11 @@ private:
     std::unique_ptr<AccessibleAnnotations> annotations_;
     bool hintIsLiveRegion_ = false;
     std::array<HWND, controlCount> controls_ {};
-    // The whole texts of the entries that the list shows cut, by index.
-    std::map<std::int32_t, Text> wholeEntries_;
-    // Where each entry's route text starts: after its prefix of ten characters at most.
-    std::vector<std::uint8_t> routeTextAt_;
-    std::size_t reservedItems_ = 0;
-    // The shown entry with the most characters, until the list is drawn.
-    Text longestShown_;
-    std::size_t measuredLength_ = 0;
+    std::unique_ptr<RouteListBox> routeList_;
+    // Made when a screen reader first asks for it; holds one reference.
+    RouteListAccessible* listAccessible_ = nullptr;
     WNDPROC editProcedure_ = nullptr;
+    WNDPROC listBoxProcedure_ = nullptr;
     HFONT font_ = nullptr;
     HBRUSH listBackground_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;

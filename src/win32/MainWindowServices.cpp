@@ -2,8 +2,8 @@
 
 #include "core/form/ProblemText.h"
 #include "core/text/RuntimeError.h"
-#include "win32/AccessibleAnnotations.h"
 #include "win32/Clipboard.h"
+#include "win32/RouteListBox.h"
 #include "win32/SystemError.h"
 #include "win32/Twips.h"
 #include "win32/WideText.h"
@@ -20,9 +20,6 @@ constexpr ULONGLONG listRedrawIntervalMs = 100;
 // Drawing the list again costs more the longer it is: a long list is drawn
 // once more per this many entries, so filling it stays linear in its length.
 constexpr ULONGLONG entriesPerRedrawMs = 2000;
-// Clearing a list this long gives its memory back to the system.
-constexpr std::size_t longList = 10000;
-constexpr std::size_t firstReservation = 1024;
 
 Text windowText(HWND window)
 {
@@ -52,6 +49,13 @@ HWND MainWindow::control(Control control, ControlKind kind) const
     return controlHandle(control);
 }
 
+// The route list's entries, once list is known to be a list.
+RouteListBox& MainWindow::routeList(Control list) const
+{
+    control(list, ControlKind::ListBox);
+    return *routeList_;
+}
+
 Text MainWindow::fieldText(Control field)
 {
     return windowText(control(field, ControlKind::TextField));
@@ -69,93 +73,29 @@ void MainWindow::setLabelCaption(Control label, const Text& text)
 
 void MainWindow::clearList(Control list)
 {
-    HWND listBox = control(list, ControlKind::ListBox);
-    SendMessageW(listBox, LB_RESETCONTENT, 0, 0);
-    wholeEntries_.clear();
-    const bool wasLong = routeTextAt_.size() >= longList;
-    std::vector<std::uint8_t>().swap(routeTextAt_);
-    reservedItems_ = 0;
-    if (wasLong) {
-        // The entries' memory goes back to the system rather than waiting
-        // in the heap for the next long list.
-        HeapCompact(GetProcessHeap(), 0);
-    }
-    longestShown_.clear();
-    measuredLength_ = 0;
-    SendMessageW(listBox, LB_SETHORIZONTALEXTENT, 0, 0);
+    routeList(list).clear();
 }
 
-// Redrawing after every item would cost milliseconds each; the list draws
-// itself again at a pump now and then and when the procedure ends.
+// The list box is told of new entries, and drawn again, at a pump now and
+// then and when the procedure ends: per entry, both would cost far more
+// than the entry.
 void MainWindow::appendListItem(Control list, ListEntry entry)
 {
-    HWND listBox = control(list, ControlKind::ListBox);
-    Text& text = entry.text;
+    RouteListBox& routes = routeList(list);
     suspendListRedraw();
-    reserveListRoom(listBox);
-    const bool cut = text.size() > longestShownEntry;
-    const Text shown = cut ? text.substr(0, longestShownEntry) + Text(entryCut) : Text();
-    const LRESULT added = SendMessageW(
-        listBox, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide(cut ? shown : text)));
-    if (added == LB_ERR || added == LB_ERRSPACE) {
-        throw RuntimeError(u"The list has no room for another entry");
-    }
-    routeTextAt_.push_back(static_cast<std::uint8_t>(entry.routeTextAt));
-    if ((cut ? shown : text).size() > longestShown_.size()) {
-        longestShown_ = cut ? shown : text;
-    }
-    if (cut) {
-        wholeEntries_[static_cast<std::int32_t>(added)] = std::move(text);
-    }
-}
-
-// A list box may grow its item storage a few items at a time, copying all of
-// it each time: room is made for as many items again as the list holds.
-void MainWindow::reserveListRoom(HWND listBox)
-{
-    if (routeTextAt_.size() < reservedItems_) {
-        return;
-    }
-    const std::size_t more = std::max(routeTextAt_.size(), firstReservation);
-    SendMessageW(listBox, LB_INITSTORAGE, static_cast<WPARAM>(more), 0);
-    reservedItems_ = routeTextAt_.size() + more;
-}
-
-// The list scrolls sideways as far as its widest entry reaches. Measuring
-// every entry, or widening the list for each, would cost more than adding
-// it: the entry with the most characters is measured as the list is drawn.
-void MainWindow::widenForLongestEntry()
-{
-    if (longestShown_.size() == measuredLength_) {
-        return;
-    }
-    measuredLength_ = longestShown_.size();
-    const Text& shown = longestShown_;
-    HWND listBox = controlHandle(Control::RouteList);
-    HDC context = GetDC(listBox);
-    const HGDIOBJ previousFont = SelectObject(context, font_);
-    SIZE extent {};
-    GetTextExtentPoint32W(context, wide(shown), static_cast<int>(shown.size()), &extent);
-    SelectObject(context, previousFont);
-    ReleaseDC(listBox, context);
-    // A few pixels more for the margin in front of each entry.
-    const LRESULT width = extent.cx + GetSystemMetricsForDpi(SM_CXEDGE, dpi_) * 4;
-    if (width > SendMessageW(listBox, LB_GETHORIZONTALEXTENT, 0, 0)) {
-        SendMessageW(listBox, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(width), 0);
-    }
+    routes.append(std::move(entry));
 }
 
 std::int32_t MainWindow::listCount(Control list)
 {
-    return static_cast<std::int32_t>(
-        SendMessageW(control(list, ControlKind::ListBox), LB_GETCOUNT, 0, 0));
+    return static_cast<std::int32_t>(routeList(list).size());
 }
 
 void MainWindow::describeList(Control list, const Text& description)
 {
-    const HWND listBox = control(list, ControlKind::ListBox);
-    annotations_->setDescription(listBox, description);
-    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, listBox, OBJID_CLIENT, CHILDID_SELF);
+    RouteListBox& routes = routeList(list);
+    routes.setDescription(description);
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, routes.handle(), OBJID_CLIENT, CHILDID_SELF);
 }
 
 std::optional<std::int32_t> MainWindow::selectedListItem(Control list)
@@ -169,21 +109,11 @@ std::optional<std::int32_t> MainWindow::selectedListItem(Control list)
 
 ListEntry MainWindow::listItem(Control list, std::int32_t index)
 {
-    HWND listBox = control(list, ControlKind::ListBox);
-    const LRESULT length = SendMessageW(listBox, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
-    if (length == LB_ERR || static_cast<std::size_t>(index) >= routeTextAt_.size()) {
+    const RouteListBox& routes = routeList(list);
+    if (index < 0 || static_cast<std::size_t>(index) >= routes.size()) {
         throw RuntimeError(u"No list entry at that index");
     }
-    const std::size_t routeTextAt = routeTextAt_[static_cast<std::size_t>(index)];
-    if (const auto whole = wholeEntries_.find(index); whole != wholeEntries_.end()) {
-        return { whole->second, routeTextAt };
-    }
-    Text text(static_cast<std::size_t>(length), u'\0');
-    const LRESULT copied = SendMessageW(
-        listBox, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(wide(text)));
-    text.resize(static_cast<std::size_t>(copied == LB_ERR ? 0 : copied));
-    const std::size_t routeStart = std::min(routeTextAt, text.size());
-    return { std::move(text), routeStart };
+    return routes.entry(static_cast<std::size_t>(index));
 }
 
 void MainWindow::clearClipboard()
@@ -244,7 +174,7 @@ Text MainWindow::programDirectory()
 void MainWindow::pumpEvents()
 {
     const ULONGLONG redrawInterval
-        = std::max(listRedrawIntervalMs, routeTextAt_.size() / entriesPerRedrawMs);
+        = std::max(listRedrawIntervalMs, routeList_->size() / entriesPerRedrawMs);
     if (listRedrawSuspended_ && GetTickCount64() - lastListRedraw_ >= redrawInterval) {
         resumeListRedraw();
     }
@@ -326,8 +256,9 @@ void MainWindow::resumeListRedraw()
     if (!listRedrawSuspended_) {
         return;
     }
-    widenForLongestEntry();
-    HWND listBox = controlHandle(Control::RouteList);
+    routeList_->showAll();
+    routeList_->widenToLongestRow(font_, listRowMargin());
+    HWND listBox = routeList_->handle();
     SendMessageW(listBox, WM_SETREDRAW, TRUE, 0);
     RedrawWindow(
         listBox, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);

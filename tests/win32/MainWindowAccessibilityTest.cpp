@@ -5,13 +5,14 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 // What a screen reader finds through MSAA. Wine 8's oleacc has no list box
 // proxy and names buttons and labels only as "client" objects by their
 // window text, and it has no annotation service: the list's name is checked
-// by the hidden label that names it on Windows, and its description only by
-// the event that tells of it.
+// by the hidden label that names it on Windows. The list's rows and its
+// description come from the window's own object for the list.
 
 namespace kelvaro {
 namespace {
@@ -21,6 +22,75 @@ namespace {
 constexpr GUID accessibleInterface { 0x618736e0, 0x3c3d, 0x11cf,
     { 0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71 } };
 
+struct Releaser {
+    void operator()(IAccessible* accessible) const
+    {
+        accessible->Release();
+    }
+};
+using Accessible = std::unique_ptr<IAccessible, Releaser>;
+
+Accessible clientObjectOf(HWND control)
+{
+    IAccessible* accessible = nullptr;
+    const HRESULT found = AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
+        accessibleInterface, reinterpret_cast<void**>(&accessible));
+    EXPECT_EQ(found, S_OK);
+    return Accessible(SUCCEEDED(found) ? accessible : nullptr);
+}
+
+VARIANT child(LONG id)
+{
+    VARIANT variant {};
+    variant.vt = VT_I4;
+    variant.lVal = id;
+    return variant;
+}
+
+Text textAnswer(HRESULT answered, BSTR text)
+{
+    Text result;
+    if (answered == S_OK && text != nullptr) {
+        result = Text(reinterpret_cast<const char16_t*>(text), SysStringLen(text));
+    }
+    SysFreeString(text);
+    return result;
+}
+
+Text nameOf(IAccessible& accessible, LONG id)
+{
+    BSTR name = nullptr;
+    const HRESULT answered = accessible.get_accName(child(id), &name);
+    return textAnswer(answered, name);
+}
+
+Text descriptionOf(IAccessible& accessible, LONG id)
+{
+    BSTR description = nullptr;
+    const HRESULT answered = accessible.get_accDescription(child(id), &description);
+    return textAnswer(answered, description);
+}
+
+// A role or a state, or -1 where the object gave none.
+LONG numberAnswer(HRESULT answered, const VARIANT& number)
+{
+    return answered == S_OK && number.vt == VT_I4 ? number.lVal : -1;
+}
+
+LONG roleOf(IAccessible& accessible, LONG id)
+{
+    VARIANT role {};
+    const HRESULT answered = accessible.get_accRole(child(id), &role);
+    return numberAnswer(answered, role);
+}
+
+LONG stateOf(IAccessible& accessible, LONG id)
+{
+    VARIANT state {};
+    const HRESULT answered = accessible.get_accState(child(id), &state);
+    return numberAnswer(answered, state);
+}
+
 struct MsaaObject {
     Text name;
     LONG role = 0;
@@ -28,28 +98,11 @@ struct MsaaObject {
 
 MsaaObject msaaClientOf(HWND control)
 {
-    IAccessible* accessible = nullptr;
-    const HRESULT found = AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
-        accessibleInterface, reinterpret_cast<void**>(&accessible));
-    EXPECT_EQ(found, S_OK);
-    if (FAILED(found)) {
+    const Accessible accessible = clientObjectOf(control);
+    if (!accessible) {
         return {};
     }
-    VARIANT self {};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    MsaaObject object;
-    BSTR name = nullptr;
-    if (accessible->get_accName(self, &name) == S_OK && name != nullptr) {
-        object.name = Text(reinterpret_cast<const char16_t*>(name), SysStringLen(name));
-    }
-    SysFreeString(name);
-    VARIANT role {};
-    if (accessible->get_accRole(self, &role) == S_OK && role.vt == VT_I4) {
-        object.role = role.lVal;
-    }
-    accessible->Release();
-    return object;
+    return { nameOf(*accessible, CHILDID_SELF), roleOf(*accessible, CHILDID_SELF) };
 }
 
 struct WinEvent {
@@ -148,6 +201,91 @@ TEST_F(MainWindowAccessibilityTest, AQueryTellsTheListsOutcomeAndAProblemAtOnce)
     // Without an annotation service the problem is shown all the same.
     EXPECT_TRUE(textOf(Control::HintLabel).starts_with(u"Cannot read "))
         << toUtf8(textOf(Control::HintLabel));
+}
+
+TEST_F(MainWindowAccessibilityTest, NamesEachRowByItsTextAndTellsTheSelectedOne)
+{
+    query(u"EDDF", u"EDDM", 3);
+    const HWND list = handleOf(Control::RouteList);
+    SetFocus(list);
+    SendMessageW(list, LB_SETCURSEL, 1, 0);
+    const Accessible accessible = clientObjectOf(list);
+    ASSERT_TRUE(accessible);
+
+    long count = 0;
+    EXPECT_EQ(accessible->get_accChildCount(&count), S_OK);
+    EXPECT_EQ(count, 3);
+    struct Row {
+        LONG id;
+        const char* name;
+        bool selected;
+    };
+    const Row rows[] = {
+        { 1, "340,IFR / ANEKI Y163 NATOR T161 ERNAS", false },
+        { 2, "360,IFR / TOBAK Z74 RUDUS", true },
+        { 3, "280,VFR / DIRECT J\xC3\xBCRGEN", false },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        EXPECT_EQ(toUtf8(nameOf(*accessible, row.id)), row.name);
+        EXPECT_EQ(roleOf(*accessible, row.id), ROLE_SYSTEM_LISTITEM);
+        const LONG current = row.selected ? STATE_SYSTEM_SELECTED | STATE_SYSTEM_FOCUSED : 0;
+        EXPECT_EQ(stateOf(*accessible, row.id),
+            STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE | current);
+    }
+    BSTR beyond = nullptr;
+    EXPECT_EQ(accessible->get_accName(child(4), &beyond), E_INVALIDARG);
+
+    VARIANT selection {};
+    EXPECT_EQ(accessible->get_accSelection(&selection), S_OK);
+    EXPECT_EQ(numberAnswer(S_OK, selection), 2);
+    VARIANT focus {};
+    EXPECT_EQ(accessible->get_accFocus(&focus), S_OK);
+    EXPECT_EQ(numberAnswer(S_OK, focus), 2);
+
+    RECT item {};
+    SendMessageW(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item));
+    MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&item), 2);
+    long left = 0;
+    long top = 0;
+    long width = 0;
+    long height = 0;
+    EXPECT_EQ(accessible->accLocation(&left, &top, &width, &height, child(2)), S_OK);
+    EXPECT_EQ(left, item.left);
+    EXPECT_EQ(top, item.top);
+    EXPECT_EQ(width, item.right - item.left);
+    EXPECT_EQ(height, item.bottom - item.top);
+}
+
+TEST_F(MainWindowAccessibilityTest, TheListsDescriptionIsTheQuerysOutcome)
+{
+    query(u"EDDF", u"EDDM", 3);
+    ASSERT_TRUE(waitForTheQuerysEnd());
+    const Accessible accessible = clientObjectOf(handleOf(Control::RouteList));
+    ASSERT_TRUE(accessible);
+    EXPECT_EQ(toUtf8(descriptionOf(*accessible, CHILDID_SELF)), "3 routes");
+
+    seenEvents.clear();
+    std::filesystem::remove(routesPath());
+    query(u"EDDF", u"EDDM", 0);
+    ASSERT_TRUE(waitForTheQuerysEnd());
+    const Text description = descriptionOf(*accessible, CHILDID_SELF);
+    EXPECT_TRUE(description.starts_with(u"No routes: Cannot read ")) << toUtf8(description);
+}
+
+// The list box would crawl on a text of millions of characters.
+TEST_F(MainWindowAccessibilityTest, ALongRowIsNamedAsItIsShownCutAndCopiedWhole)
+{
+    const std::string route(20000, 'r');
+    writeRoutes("\"EDDF,EDDM\",\"340\",\"IFR\",0," + route + "\r\n");
+    query(u"EDDF", u"EDDM", 1);
+    const Accessible accessible = clientObjectOf(handleOf(Control::RouteList));
+    ASSERT_TRUE(accessible);
+    const Text shown = u"340,IFR / " + Text(longestShownEntry - 10, u'r') + Text(entryCut);
+    EXPECT_EQ(nameOf(*accessible, 1), shown);
+
+    pressKey(handleOf(Control::RouteList), VK_DOWN);
+    EXPECT_TRUE(processUntil([&] { return toUtf8(clipboardText()) == route; }));
 }
 
 } // namespace

@@ -17,12 +17,6 @@ using MainWindowEventsTest = MainWindowFixture;
 const Text firstEntry = u"340,IFR / ANEKI Y163 NATOR T161 ERNAS";
 const Text secondEntry = u"360,IFR / TOBAK Z74 RUDUS";
 
-void pressKey(HWND window, WPARAM key)
-{
-    PostMessageW(window, WM_KEYDOWN, key, 1);
-    PostMessageW(window, WM_KEYUP, key, 0xC0000001);
-}
-
 void setShiftKey(bool down)
 {
     BYTE keys[256];
@@ -111,14 +105,12 @@ TEST_F(MainWindowEventsTest, GetTheRouteListsTheMatchingRoutesInFileOrder)
     EXPECT_EQ(textOf(Control::DestinationField), u"EDDM");
 }
 
-// Both list boxes and their drawing fail or crawl on texts of millions of
-// characters: the list shows an entry cut, the copy takes it whole.
-TEST_F(MainWindowEventsTest, LongEntryIsShownCutAndCopiedWhole)
+// The row shows a long entry cut (see the accessibility tests); the window
+// keeps it whole for the copy until the list is cleared.
+TEST_F(MainWindowEventsTest, LongEntryIsKeptWholeUntilTheListIsCleared)
 {
     const Text route(20000, u'r');
     window_->appendListItem(Control::RouteList, { u"ABC,001 / " + route, 10 });
-    const HWND list = handleOf(Control::RouteList);
-    EXPECT_EQ(SendMessageW(list, LB_GETTEXTLEN, 0, 0), 10001);
     EXPECT_EQ(window_->listItem(Control::RouteList, 0).routeText(), route);
     window_->clearList(Control::RouteList);
     window_->appendListItem(Control::RouteList, { u"ABC,001 / R", 10 });
@@ -274,7 +266,33 @@ TEST_F(MainWindowEventsTest, TheListTakesMoreEntriesThanASixteenBitCount)
     }
     writeRoutes(routes);
     query(u"EDDF", u"EDDM", entries);
+    EXPECT_EQ(window_->listCount(Control::RouteList), entries);
     EXPECT_EQ(listEntry(entries - 1), u"340,IFR / ROUTE 39999");
+    pressKey(handleOf(Control::RouteList), VK_END);
+    EXPECT_TRUE(processUntil([] { return clipboardText() == u"ROUTE 39999"; }))
+        << "clipboard: " << toUtf8(clipboardText());
+}
+
+// The list box learns of new entries as the list is drawn again.
+TEST_F(MainWindowEventsTest, TheListKeepsItsSelectionAndTopRowAsItGrows)
+{
+    const HWND list = handleOf(Control::RouteList);
+    const auto append = [&](int entries) {
+        for (int entry = 0; entry < entries; ++entry) {
+            window_->appendListItem(Control::RouteList, { u"ABC,001 / ROUTE", 10 });
+        }
+        return processUntil([&] {
+            window_->pumpEvents();
+            return listCount() == window_->listCount(Control::RouteList);
+        });
+    };
+    ASSERT_TRUE(append(100));
+    SendMessageW(list, LB_SETCURSEL, 60, 0);
+    SendMessageW(list, LB_SETTOPINDEX, 50, 0);
+    ASSERT_TRUE(append(100));
+    EXPECT_EQ(listCount(), 200);
+    EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 60);
+    EXPECT_EQ(SendMessageW(list, LB_GETTOPINDEX, 0, 0), 50);
 }
 
 } // namespace

@@ -89,11 +89,7 @@ int MainWindowFixture::listCount() const
 
 Text MainWindowFixture::listEntry(int index) const
 {
-    HWND list = handleOf(Control::RouteList);
-    const auto position = static_cast<WPARAM>(index);
-    Text text(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, position, 0)), u'\0');
-    SendMessageW(list, LB_GETTEXT, position, reinterpret_cast<LPARAM>(wide(text)));
-    return text;
+    return window_->listItem(Control::RouteList, index).text;
 }
 
 void MainWindowFixture::query(const Text& origin, const Text& destination, int expectedEntries)
@@ -107,6 +103,12 @@ void MainWindowFixture::query(const Text& origin, const Text& destination, int e
 void MainWindowFixture::click(Control button)
 {
     PostMessageW(handleOf(button), BM_CLICK, 0, 0);
+}
+
+void pressKey(HWND window, WPARAM key)
+{
+    PostMessageW(window, WM_KEYDOWN, key, 1);
+    PostMessageW(window, WM_KEYUP, key, 0xC0000001);
 }
 
 Text clipboardText()

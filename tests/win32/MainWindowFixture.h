@@ -49,7 +49,9 @@ protected:
     bool processUntil(const std::function<bool()>& condition,
         std::chrono::milliseconds timeout = std::chrono::seconds(10));
     void processPending();
+    // The rows the list box shows.
     int listCount() const;
+    // The whole entry the window keeps for a row.
     Text listEntry(int index) const;
     // Runs a query for origin and destination and waits until it filled the list.
     void query(const Text& origin, const Text& destination, int expectedEntries);
@@ -59,6 +61,8 @@ protected:
     std::unique_ptr<MainWindow> window_;
 };
 
+// A key pressed and let go, as the keyboard sends it to a window.
+void pressKey(HWND window, WPARAM key);
 // What a reader of the clipboard's Unicode text finds there; empty when none.
 Text clipboardText();
 void putOnClipboard(const Text& text);

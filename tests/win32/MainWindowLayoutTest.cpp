@@ -16,6 +16,17 @@ RECT clientRectangleOf(HWND control)
     return rectangle;
 }
 
+int fontHeight(HWND window, HFONT font)
+{
+    HDC context = GetDC(window);
+    const HGDIOBJ previous = SelectObject(context, font);
+    TEXTMETRICW metrics {};
+    GetTextMetricsW(context, &metrics);
+    SelectObject(context, previous);
+    ReleaseDC(window, context);
+    return metrics.tmHeight;
+}
+
 TEST_F(MainWindowLayoutTest, PlacesEveryControlAtItsPixelRectangleAt96Dpi)
 {
     ASSERT_EQ(GetDpiForWindow(window_->handle()), 96u);
@@ -79,8 +90,12 @@ TEST_F(MainWindowLayoutTest, GivesEachControlTheStylesOfItsKind)
         return static_cast<DWORD>(GetWindowLongPtrW(handleOf(control), GWL_STYLE));
     };
     const DWORD list = style(Control::RouteList);
-    EXPECT_TRUE(list & LBS_NOTIFY);
-    EXPECT_FALSE(list & (LBS_SORT | LBS_MULTIPLESEL | LBS_EXTENDEDSEL | LBS_MULTICOLUMN));
+    // The scroll bars' styles come and go with the scroll bars.
+    const DWORD listStyles = LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_NODATA | LBS_OWNERDRAWFIXED;
+    EXPECT_EQ(list & listStyles, listStyles);
+    EXPECT_FALSE(list
+        & (LBS_SORT | LBS_MULTIPLESEL | LBS_EXTENDEDSEL | LBS_MULTICOLUMN | LBS_HASSTRINGS
+            | LBS_OWNERDRAWVARIABLE));
     for (Control field : { Control::OriginField, Control::DestinationField }) {
         const DWORD fieldStyle = style(field);
         EXPECT_EQ(fieldStyle & (ES_CENTER | ES_RIGHT), static_cast<DWORD>(ES_CENTER));
@@ -131,6 +146,57 @@ TEST_F(MainWindowLayoutTest, ColoursTheListAndTheLabelsAsTheTableSays)
     }
 }
 
+// The window draws the rows of the list, which holds no strings.
+TEST_F(MainWindowLayoutTest, DrawsARowInTheListsColoursOrHighlightedAndItsFocus)
+{
+    struct Row {
+        const char* name;
+        UINT state;
+        COLORREF background;
+    };
+    const Row rows[] = {
+        { "plain", 0, RGB(0xFF, 0xFF, 0xC0) },
+        { "selected", ODS_SELECTED, GetSysColor(COLOR_HIGHLIGHT) },
+        { "focused", ODS_FOCUS, RGB(0xFF, 0xFF, 0xC0) },
+    };
+    window_->appendListItem(Control::RouteList, { u"ABC,001 / ROUTE", 10 });
+    constexpr int width = 300;
+    constexpr int height = 20;
+    HDC screen = GetDC(nullptr);
+    HDC context = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    ReleaseDC(nullptr, screen);
+    const HGDIOBJ previous = SelectObject(context, bitmap);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RECT all { 0, 0, width, height };
+        FillRect(context, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        DRAWITEMSTRUCT item {};
+        item.CtlType = ODT_LISTBOX;
+        item.CtlID = static_cast<UINT>(GetDlgCtrlID(handleOf(Control::RouteList)));
+        item.itemAction = ODA_DRAWENTIRE;
+        item.itemState = row.state;
+        item.hwndItem = handleOf(Control::RouteList);
+        item.hDC = context;
+        item.rcItem = all;
+        SendMessageW(window_->handle(), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+        int textPixels = 0;
+        int focusPixels = 0;
+        for (int x = 0; x < width; ++x) {
+            focusPixels += GetPixel(context, x, 0) != row.background;
+            for (int y = 1; y < height - 1; ++y) {
+                textPixels += GetPixel(context, x, y) != row.background;
+            }
+        }
+        EXPECT_EQ(GetPixel(context, width - 2, height / 2), row.background);
+        EXPECT_GT(textPixels, 20);
+        EXPECT_EQ(focusPixels > 0, row.state == ODS_FOCUS);
+    }
+    SelectObject(context, previous);
+    DeleteObject(bitmap);
+    DeleteDC(context);
+}
+
 TEST_F(MainWindowLayoutTest, HasNoDefaultButton)
 {
     for (Control button : { Control::GetRouteButton, Control::EndProgramButton }) {
@@ -152,6 +218,8 @@ TEST_F(MainWindowLayoutTest, UsesArialBoldAtTheWindowsDpi)
     EXPECT_EQ(logical.lfCharSet, ANSI_CHARSET);
     EXPECT_FALSE(logical.lfItalic || logical.lfUnderline || logical.lfStrikeOut);
     EXPECT_STREQ(logical.lfFaceName, L"Arial");
+    EXPECT_EQ(SendMessageW(handleOf(Control::RouteList), LB_GETITEMHEIGHT, 0, 0),
+        fontHeight(handleOf(Control::RouteList), font));
     for (const ControlDefinition& definition : mainWindowDefinition.controls) {
         EXPECT_EQ(SendMessageW(handleOf(definition.control), WM_GETFONT, 0, 0),
             reinterpret_cast<LRESULT>(font));
@@ -192,6 +260,8 @@ TEST_F(MainWindowLayoutTest, RescalesWindowControlsAndFontWhenTheDpiChanges)
     LOGFONTW logical {};
     GetObjectW(font, sizeof logical, &logical);
     EXPECT_EQ(logical.lfHeight, -20);
+    EXPECT_EQ(SendMessageW(handleOf(Control::RouteList), LB_GETITEMHEIGHT, 0, 0),
+        fontHeight(handleOf(Control::RouteList), font));
 }
 
 } // namespace
