@@ -87,7 +87,8 @@ std::optional<Problem> MainForm::search()
         if (stop == RouteScan::Stop::end) {
             break;
         }
-        routeFile->release(scan.settled());
+        // Pages that are looked at again come back from the file.
+        routeFile->release(scan.scanned());
         if (stop == RouteScan::Stop::stretch) {
             if (cadence.dueAfterLinesPassedOver()) {
                 pumpAndReadCodes();

@@ -22,6 +22,7 @@ const char* findLineEnd(const char* from, const char* end)
         return std::uint64_t { static_cast<unsigned>(_mm_movemask_epi8(ends)) };
     };
     for (; end - from >= 64; from += 64) {
+        _mm_prefetch(from + readAhead, _MM_HINT_T0);
         const __m128i a = lineEndsIn(from);
         const __m128i b = lineEndsIn(from + 16);
         const __m128i c = lineEndsIn(from + 32);

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <cstddef>
+
 namespace kelvaro {
+
+// A mapped file's pages come from memory: the scans read this far ahead of
+// themselves, as the processor's own read-ahead stops at each page.
+inline constexpr std::ptrdiff_t readAhead = 4096;
 
 // CRLF, LF and a lone CR each end a route-file line.
 inline bool isLineEnd(char byte)

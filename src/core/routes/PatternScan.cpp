@@ -1,5 +1,6 @@
 #include "core/routes/PatternScan.h"
 
+#include "core/routes/LineEnds.h"
 #include "core/text/Sse2.h"
 
 #include <algorithm>
@@ -12,10 +13,6 @@
 namespace kelvaro {
 
 namespace {
-
-// A mapped file's pages come from memory: reading ahead of the scan keeps it
-// from waiting at each page, where the processor's own read-ahead stops.
-constexpr std::ptrdiff_t readAhead = 4096;
 
 const char* plainScan(const char* from, const char*, const ScanPattern&, std::uint64_t& places)
 {

@@ -25,8 +25,8 @@ public:
     virtual ~RouteFile() = default;
 
     virtual std::string_view bytes() const = 0;
-    // The bytes before upTo have been looked at for the last time: they
-    // need not stay in memory.
+    // The bytes before upTo have been looked at: they need not stay in
+    // memory, and come back from the file if they are looked at again.
     virtual void release(std::size_t upTo) = 0;
     virtual std::optional<Loss> loss() const = 0;
 };

@@ -81,7 +81,7 @@ void RouteScan::setCodes(TextView origin, TextView destination)
         anchor_ = Anchor::everyLine;
     }
     // The line being looked at is tested against the new codes from its start.
-    from_ = lineStart_;
+    from_ = lineStart_ = lineStart();
     candidate_.reset();
     endSearchedTo_ = 0;
 }
@@ -133,10 +133,6 @@ std::optional<std::size_t> RouteScan::nextCandidate(std::size_t limit)
         break;
     }
     if (!candidate) {
-        // The line that the limit lies in is where a change of codes starts again.
-        if (const std::optional<std::size_t> start = lineStartBefore(limit)) {
-            lineStart_ = *start;
-        }
         from_ = limit;
         return std::nullopt;
     }
@@ -222,15 +218,16 @@ std::optional<std::size_t> RouteScan::lineStartWithinReach(std::size_t place) co
     return lineStart_;
 }
 
-// The start of the last line that begins after from_ and at or before at.
-std::optional<std::size_t> RouteScan::lineStartBefore(std::size_t at) const
+std::size_t RouteScan::lineStart() const
 {
-    for (std::size_t start = at; start > from_; --start) {
-        if (isLineStart(start)) {
-            return start;
-        }
+    if (candidate_) {
+        return *candidate_;
     }
-    return std::nullopt;
+    std::size_t start = from_;
+    while (start > lineStart_ && !isLineStart(start)) {
+        --start;
+    }
+    return start;
 }
 
 bool RouteScan::isLineStart(std::size_t at) const

@@ -55,11 +55,8 @@ public:
     {
         return std::max(from_, endSearchedTo_);
     }
-    // No byte before this offset is looked at again.
-    std::size_t settled() const
-    {
-        return lineStart_;
-    }
+    // The start of the line being looked at: codes set now apply from it on.
+    std::size_t lineStart() const;
 
 private:
     enum class Anchor { everyLine, origin, destination };
@@ -70,7 +67,6 @@ private:
     template <typename Accept>
     std::optional<std::size_t> firstPlace(std::size_t limit, Accept accept) const;
     std::optional<std::size_t> lineStartWithinReach(std::size_t place) const;
-    std::optional<std::size_t> lineStartBefore(std::size_t at) const;
     bool isLineStart(std::size_t at) const;
     bool mayBeginWithOrigin(std::size_t lineStart) const;
     void passLineEnd(std::size_t lineEnd);
@@ -79,7 +75,8 @@ private:
     std::string_view bytes_;
     std::size_t begin_ = 0;
     // Every line start before from_ has been dealt with; lineStart_ is the
-    // start of the line from_ lies in.
+    // start of the line from_ lies in or of one before it, as finding the
+    // start of every line passed over would cost a look back at each.
     std::size_t from_ = 0;
     std::size_t lineStart_ = 0;
     // The end of a candidate line is being looked for from endSearchedTo_ on.

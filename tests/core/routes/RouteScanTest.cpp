@@ -150,12 +150,12 @@ TEST(RouteScanTest, RandomFilesGiveWhatEveryLineTestedGives)
                 entries.push_back(scan.takeEntry().text);
             }
             if (stops == changeAt) {
-                const std::size_t settled = scan.settled();
+                const std::size_t lineStart = scan.lineStart();
                 const std::vector<Text> before = entriesLineByLine(
-                    std::string_view(bytes).substr(0, settled), origin, destination);
+                    std::string_view(bytes).substr(0, lineStart), origin, destination);
                 ASSERT_EQ(entries, before);
                 expected = before;
-                testedFrom = settled;
+                testedFrom = lineStart;
                 origin = anyCode();
                 destination = anyCode();
                 scan.setCodes(origin, destination);
