@@ -17,8 +17,11 @@ elapsed_ms() {
 }
 
 # start_xvfb DIR: starts Xvfb on a free display, sets DISPLAY and xvfb_pid.
+# Without -noreset the server resets when its last client leaves (the
+# accessibility bus's launcher leaves early), and a program connecting then
+# finds no server.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$1/display" 2>"$1/xvfb.log" &
     xvfb_pid=$!
     wait_for 20 test -s "$1/display" || return 1
     export DISPLAY=":$(cat "$1/display")"
