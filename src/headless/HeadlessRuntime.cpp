@@ -27,9 +27,9 @@ Text& HeadlessRuntime::field(Control field)
 {
     switch (field) {
     case Control::OriginField:
-        return text3_;
+        return originField_;
     case Control::DestinationField:
-        return text4_;
+        return destinationField_;
     default:
         throw RuntimeError(u"Not a text field");
     }
@@ -50,7 +50,7 @@ void HeadlessRuntime::setLabelCaption(Control label, const Text& text)
     if (label != Control::RouteHeader) {
         throw RuntimeError(u"Not a caption the procedures set");
     }
-    label3_ = text;
+    routeHeader_ = text;
 }
 
 void HeadlessRuntime::clearList(Control list)

@@ -66,9 +66,9 @@ private:
     Text& field(Control field);
 
     Text programDirectory_;
-    Text text3_;
-    Text text4_;
-    Text label3_;
+    Text originField_;
+    Text destinationField_;
+    Text routeHeader_;
     std::vector<Text> entries_;
     // Where each entry's route text starts: after its prefix of ten characters at most.
     std::vector<std::uint8_t> routeTextAt_;

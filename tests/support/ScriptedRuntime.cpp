@@ -72,9 +72,9 @@ Text& ScriptedRuntime::fieldOf(Control field)
 {
     switch (field) {
     case Control::OriginField:
-        return text3_;
+        return originField_;
     case Control::DestinationField:
-        return text4_;
+        return destinationField_;
     default:
         throw RuntimeError(u"Not a text field");
     }

@@ -117,8 +117,8 @@ private:
     void requireList(Control list) const;
 
     RouteFileFixture routeFile_;
-    Text text3_;
-    Text text4_;
+    Text originField_;
+    Text destinationField_;
     Text header_;
     Text hint_;
     std::vector<Text> entries_;
