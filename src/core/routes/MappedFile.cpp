@@ -26,12 +26,14 @@ struct Guarded {
     volatile std::size_t lostAt = 0;
     volatile bool lost = false;
     volatile bool readFailed = false;
+    // Read when the mapping is made: the handler asks the system nothing.
+    std::size_t pageSize = 0;
 };
 Guarded guarded;
 
-std::uintptr_t pageOf(const void* address, std::size_t pageSize)
+std::uintptr_t pageOf(const void* address)
 {
-    return reinterpret_cast<std::uintptr_t>(address) / pageSize * pageSize;
+    return reinterpret_cast<std::uintptr_t>(address) / guarded.pageSize * guarded.pageSize;
 }
 
 #ifdef _WIN32
@@ -65,7 +67,7 @@ LONG CALLBACK onException(EXCEPTION_POINTERS* exception)
         return EXCEPTION_CONTINUE_SEARCH;
     }
     if (!guarded.lost) {
-        guarded.lostAt = pageOf(address, pageSize()) - reinterpret_cast<std::uintptr_t>(begin);
+        guarded.lostAt = pageOf(address) - reinterpret_cast<std::uintptr_t>(begin);
         guarded.readFailed = true;
         guarded.lost = true;
     }
@@ -125,7 +127,7 @@ void onBusError(int, siginfo_t* info, void*)
         return;
     }
     const int savedErrno = errno;
-    char* const page = reinterpret_cast<char*>(pageOf(address, pageSize()));
+    char* const page = reinterpret_cast<char*>(pageOf(address));
     mmap(page, static_cast<std::size_t>(end - page), PROT_READ,
         MAP_FIXED | MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (!guarded.lost) {
@@ -199,6 +201,7 @@ public:
         guarded.lost = false;
         guarded.readFailed = false;
         guarded.lostAt = 0;
+        guarded.pageSize = pageSize();
         guarded.end = begin + size;
         guarded.begin = begin;
     }
