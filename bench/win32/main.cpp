@@ -3,7 +3,8 @@
 // seconds the query took, pumps and list drawing included.
 // kelvaro-win32-bench --pump: what a pump costs when nothing is pending,
 // beside what one look at the message queue costs.
-#include "win32/MainWindow.h"
+#include "core/form/MainForm.h"
+#include "win32/Win32Runtime.h"
 
 #include <windows.h>
 
@@ -25,11 +26,11 @@ template <typename Step> double microsecondsPerCall(int calls, Step step)
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / calls;
 }
 
-int measurePump(kelvaro::MainWindow& window)
+int measurePump(kelvaro::Win32Runtime& runtime)
 {
     MSG message;
     std::printf("pumpEvents with nothing pending: %.3f us per call\n",
-        microsecondsPerCall(1000000, [&] { window.pumpEvents(); }));
+        microsecondsPerCall(1000000, [&] { runtime.pumpEvents(); }));
     std::printf("PeekMessage with nothing pending: %.3f us per call\n",
         microsecondsPerCall(10000, [&] { PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE); }));
     return 0;
@@ -66,8 +67,9 @@ int wmain(int argumentCount, wchar_t** arguments)
         std::fputs("usage: kelvaro-win32-bench DIR ORIGIN DESTINATION | --pump\n", stderr);
         return 2;
     }
-    kelvaro::MainWindow window(
+    kelvaro::Win32Runtime runtime(
         GetModuleHandleW(nullptr), pump ? u"" : reinterpret_cast<const char16_t*>(arguments[1]));
-    window.open(SW_SHOWNORMAL);
-    return pump ? measurePump(window) : measureQuery(window, arguments[2], arguments[3]);
+    kelvaro::MainForm form(runtime);
+    runtime.start(form, SW_SHOWNORMAL);
+    return pump ? measurePump(runtime) : measureQuery(runtime.window(), arguments[2], arguments[3]);
 }

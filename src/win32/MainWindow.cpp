@@ -1,8 +1,11 @@
 #include "win32/MainWindow.h"
 
+#include "core/form/MainForm.h"
+#include "core/form/WindowDefinition.h"
 #include "win32/AccessibleAnnotations.h"
+#include "win32/ControlColours.h"
+#include "win32/HintLabel.h"
 #include "win32/Resources.h"
-#include "win32/RouteListAccessible.h"
 #include "win32/RouteListBox.h"
 #include "win32/Twips.h"
 #include "win32/WideText.h"
@@ -10,7 +13,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -19,7 +21,7 @@ namespace kelvaro {
 
 namespace {
 
-constexpr wchar_t windowClassName[] = L"KelvaroForm1";
+constexpr wchar_t windowClassName[] = L"KelvaroMainWindow";
 constexpr int firstControlId = 100;
 constexpr DWORD windowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr DWORD windowExStyle = WS_EX_CONTROLPARENT;
@@ -51,11 +53,6 @@ ControlClass classOf(const ControlDefinition& definition)
         return { L"STATIC", common | SS_NOPREFIX | (centred ? SS_CENTER : SS_LEFT), 0 };
     }
     return {};
-}
-
-COLORREF toColorRef(std::uint32_t rgb)
-{
-    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
 int controlId(Control control)
@@ -93,19 +90,32 @@ void registerWindowClass(HINSTANCE instance, WNDPROC procedure)
     RegisterClassExW(&windowClass);
 }
 
+HFONT createWindowFont(UINT dpi)
+{
+    const FontDefinition& definition = mainWindowDefinition.font;
+    LOGFONTW logicalFont {};
+    logicalFont.lfHeight = -static_cast<LONG>(std::lround(definition.pointSize * dpi / 72));
+    logicalFont.lfWeight = definition.weight;
+    logicalFont.lfCharSet = ANSI_CHARSET;
+    const std::size_t faceLength
+        = std::min(definition.face.size(), std::size_t { LF_FACESIZE - 1 });
+    std::copy_n(definition.face.data(), faceLength, logicalFont.lfFaceName);
+    return CreateFontIndirectW(&logicalFont);
+}
+
 } // namespace
 
-MainWindow::MainWindow(HINSTANCE instance, Text programDirectory)
+MainWindow::MainWindow(HINSTANCE instance)
     : instance_(instance)
-    , programDirectory_(std::move(programDirectory))
-    , form_(*this)
 {
 }
 
+// The list's and the hint's objects go before the annotations, which end
+// the thread's use of COM, and before the window, whose messages they take.
 MainWindow::~MainWindow()
 {
-    // Before the annotations, which end the thread's use of COM.
-    dropListAccessible();
+    routeList_.reset();
+    hint_.reset();
     annotations_.reset();
     if (window_ != nullptr) {
         DestroyWindow(window_);
@@ -113,13 +123,11 @@ MainWindow::~MainWindow()
     if (font_ != nullptr) {
         DeleteObject(font_);
     }
-    if (listBackground_ != nullptr) {
-        DeleteObject(listBackground_);
-    }
 }
 
-void MainWindow::open(int showCommand)
+void MainWindow::open(MainForm& form, int showCommand)
 {
+    form_ = &form;
     INITCOMMONCONTROLSEX commonControls { sizeof commonControls,
         ICC_STANDARD_CLASSES | ICC_BAR_CLASSES };
     InitCommonControlsEx(&commonControls);
@@ -128,21 +136,21 @@ void MainWindow::open(int showCommand)
     window_
         = CreateWindowExW(windowExStyle, windowClassName, wide(caption), windowStyle, CW_USEDEFAULT,
             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance_, this);
+    colours_ = std::make_unique<ControlColours>();
     createControls();
     annotations_ = std::make_unique<AccessibleAnnotations>();
-    hintIsLiveRegion_ = annotations_->makeAssertiveLiveRegion(controlHandle(Control::HintLabel));
-    createHintTip();
+    routeList_ = std::make_unique<RouteListBox>(controlHandle(Control::RouteList), *colours_);
+    hint_ = std::make_unique<HintLabel>(controlHandle(Control::HintLabel), *annotations_);
     applyDpi(GetDpiForWindow(window_));
-    form_.centreWindow();
+    form.centreWindow();
     ShowWindow(window_, showCommand);
     UpdateWindow(window_);
     SetFocus(controlHandle(Control::OriginField));
 }
 
+// Created front to back: each new child goes behind the ones before it.
 void MainWindow::createControls()
 {
-    listBackground_ = CreateSolidBrush(toColorRef(*definitionOf(Control::RouteList).background));
-    // Created front to back: each new child goes behind the ones before it.
     for (const ControlDefinition& definition : mainWindowDefinition.controls) {
         const ControlClass kind = classOf(definition);
         const Text text { definition.startText };
@@ -155,19 +163,7 @@ void MainWindow::createControls()
         controls_[static_cast<std::size_t>(definition.control)] = child;
         if (definition.kind == ControlKind::TextField) {
             SendMessageW(child, EM_SETLIMITTEXT, 0, 0);
-            // Edit controls tell nobody about double clicks, so the fields are
-            // subclassed. Not with SetWindowSubclass: its bookkeeping makes
-            // every message to the field, WM_GETTEXT included, cost far more.
-            SetWindowLongPtrW(child, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-            editProcedure_ = reinterpret_cast<WNDPROC>(
-                SetWindowLongPtrW(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fieldProcedure)));
-        }
-        if (definition.kind == ControlKind::ListBox) {
-            // Subclassed as the fields are, to answer a screen reader itself.
-            routeList_ = std::make_unique<RouteListBox>(child);
-            SetWindowLongPtrW(child, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-            listBoxProcedure_ = reinterpret_cast<WNDPROC>(
-                SetWindowLongPtrW(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(listProcedure)));
+            subclassField(child);
         }
     }
 }
@@ -178,25 +174,23 @@ void MainWindow::createNamingLabel(const Text& name)
         instance_, nullptr);
 }
 
-// Window, controls and font at the given dots per inch; the client area
-// keeps its size in twips.
+// Edit controls tell nobody about double clicks, so the fields are
+// subclassed. Not with SetWindowSubclass: its bookkeeping makes every
+// message to the field, WM_GETTEXT included, cost far more.
+void MainWindow::subclassField(HWND field)
+{
+    SetWindowLongPtrW(field, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    editProcedure_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fieldProcedure)));
+}
+
 void MainWindow::applyDpi(UINT dpi)
 {
     dpi_ = dpi;
-    const FontDefinition& fontDefinition = mainWindowDefinition.font;
-    LOGFONTW logicalFont {};
-    logicalFont.lfHeight = -static_cast<LONG>(std::lround(fontDefinition.pointSize * dpi / 72));
-    logicalFont.lfWeight = fontDefinition.weight;
-    logicalFont.lfCharSet = ANSI_CHARSET;
-    const std::size_t faceLength
-        = std::min(fontDefinition.face.size(), std::size_t { LF_FACESIZE - 1 });
-    std::copy_n(fontDefinition.face.data(), faceLength, logicalFont.lfFaceName);
     HFONT previousFont = font_;
-    font_ = CreateFontIndirectW(&logicalFont);
-
+    font_ = createWindowFont(dpi);
     resizeClientArea(twipsToPixels(mainWindowDefinition.clientWidth, dpi),
         twipsToPixels(mainWindowDefinition.clientHeight, dpi));
-
     for (const ControlDefinition& definition : mainWindowDefinition.controls) {
         HWND child = controlHandle(definition.control);
         SetWindowPos(child, nullptr, twipsToPixels(definition.left, dpi),
@@ -204,74 +198,11 @@ void MainWindow::applyDpi(UINT dpi)
             twipsToPixels(definition.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
     }
-    // An owner-drawn list takes its rows' height from the window alone.
-    SendMessageW(
-        controlHandle(Control::RouteList), LB_SETITEMHEIGHT, 0, MAKELPARAM(listRowHeight(), 0));
+    routeList_->setFont(font_, dpi);
+    hint_->placeTip(twipsToPixels(mainWindowDefinition.clientWidth, dpi));
     if (previousFont != nullptr) {
         DeleteObject(previousFont);
     }
-    placeHintTip();
-}
-
-int MainWindow::listRowHeight() const
-{
-    HDC context = GetDC(window_);
-    const HGDIOBJ previousFont = font_ != nullptr ? SelectObject(context, font_) : nullptr;
-    TEXTMETRICW metrics {};
-    GetTextMetricsW(context, &metrics);
-    if (previousFont != nullptr) {
-        SelectObject(context, previousFont);
-    }
-    ReleaseDC(window_, context);
-    return metrics.tmHeight;
-}
-
-int MainWindow::listRowMargin() const
-{
-    return GetSystemMetricsForDpi(SM_CXEDGE, dpi_);
-}
-
-// The whole problem shows as the tooltip of the hint's place, which may
-// show it shortened. The tool is a rectangle of the window: a label takes
-// no mouse messages of its own.
-void MainWindow::createHintTip()
-{
-    hintTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-        CW_USEDEFAULT, window_, nullptr, instance_, nullptr);
-    TTTOOLINFOW tool = hintTool();
-    SendMessageW(hintTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    SendMessageW(
-        hintTip_, TTM_SETMAXTIPWIDTH, 0, twipsToPixels(mainWindowDefinition.clientWidth, dpi_));
-}
-
-void MainWindow::placeHintTip()
-{
-    if (hintTip_ == nullptr) {
-        return;
-    }
-    TTTOOLINFOW tool = hintTool();
-    SendMessageW(hintTip_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
-}
-
-TTTOOLINFOW MainWindow::hintTool() const
-{
-    TTTOOLINFOW tool {};
-    tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_SUBCLASS;
-    tool.hwnd = window_;
-    tool.uId = 1;
-    GetWindowRect(controlHandle(Control::HintLabel), &tool.rect);
-    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&tool.rect), 2);
-    tool.lpszText = const_cast<wchar_t*>(L"");
-    return tool;
-}
-
-void MainWindow::setHintTipText(const Text& text)
-{
-    TTTOOLINFOW tool = hintTool();
-    tool.lpszText = const_cast<wchar_t*>(wide(text));
-    SendMessageW(hintTip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 // The frame the system actually draws may differ from the one it computes
@@ -308,33 +239,35 @@ int MainWindow::run()
 
 void MainWindow::processMessage(MSG& message)
 {
-    if (moveFocusOnTab(message) || selectOnFirstKey(message)
-        || IsDialogMessageW(window_, &message)) {
+    if (routeList_->selectOnFirstKey(message)) {
+        runProcedure(&MainForm::copySelectedRoute);
+        return;
+    }
+    if (moveFocusOnTab(message) || IsDialogMessageW(window_, &message)) {
         return;
     }
     TranslateMessage(&message);
     DispatchMessageW(&message);
 }
 
-// While nothing is selected, the first Down, Up or Home selects the first
-// route and End the last: the list box itself would select the item that
-// has the focus rectangle, whatever the key.
-bool MainWindow::selectOnFirstKey(const MSG& message)
+void MainWindow::processPending()
 {
-    const HWND list = controlHandle(Control::RouteList);
-    const WPARAM key = message.wParam;
-    if (message.message != WM_KEYDOWN || message.hwnd != list
-        || (key != VK_DOWN && key != VK_UP && key != VK_HOME && key != VK_END)
-        || SendMessageW(list, LB_GETCURSEL, 0, 0) != LB_ERR) {
-        return false;
+    MSG message;
+    while (!quitRequested_ && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            quitRequested_ = true;
+            break;
+        }
+        processMessage(message);
     }
-    const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-    if (count <= 0) {
-        return false;
+}
+
+void MainWindow::requestQuit()
+{
+    if (!quitRequested_) {
+        quitRequested_ = true;
+        PostQuitMessage(0);
     }
-    SendMessageW(list, LB_SETCURSEL, key == VK_END ? static_cast<WPARAM>(count - 1) : 0, 0);
-    runProcedure(&MainForm::copySelectedRoute);
-    return true;
 }
 
 // The tab order is not the front-to-back order, which IsDialogMessage would
@@ -387,16 +320,13 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         onCommand(wParam);
         return 0;
-    case WM_MEASUREITEM:
-        reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight
-            = static_cast<UINT>(listRowHeight());
-        return TRUE;
     case WM_DRAWITEM:
-        onDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        routeList_->drawRow(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         return TRUE;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORLISTBOX:
-        return onControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+        return onControlColour(
+            message, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_DPICHANGED:
         onDpiChanged(wParam, *reinterpret_cast<const RECT*>(lParam));
         return 0;
@@ -437,27 +367,22 @@ void MainWindow::onCommand(WPARAM wParam)
     }
 }
 
-LRESULT MainWindow::onControlColour(HDC context, HWND child)
+LRESULT MainWindow::onControlColour(UINT message, HDC context, HWND child)
 {
     for (const ControlDefinition& definition : mainWindowDefinition.controls) {
-        if (controlHandle(definition.control) != child) {
+        const Control control = definition.control;
+        if (controlHandle(control) != child) {
             continue;
         }
-        const bool problem = problemShown_ && definition.control == Control::HintLabel;
-        SetTextColor(context,
-            problem                     ? toColorRef(problemColour)
-                : definition.textColour ? toColorRef(*definition.textColour)
-                                        : GetSysColor(COLOR_WINDOWTEXT));
+        const bool problem
+            = control == Control::HintLabel && hint_ != nullptr && hint_->showsProblem();
+        SetTextColor(context, problem ? colours_->problemText() : colours_->text(control));
         SetBkMode(context, OPAQUE);
-        if (definition.kind == ControlKind::ListBox) {
-            SetBkColor(context, toColorRef(*definition.background));
-            return reinterpret_cast<LRESULT>(listBackground_);
-        }
-        SetBkColor(context, GetSysColor(COLOR_BTNFACE));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+        SetBkColor(context, colours_->background(control));
+        return reinterpret_cast<LRESULT>(colours_->backgroundBrush(control));
     }
-    return DefWindowProcW(window_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(context),
-        reinterpret_cast<LPARAM>(child));
+    return DefWindowProcW(
+        window_, message, reinterpret_cast<WPARAM>(context), reinterpret_cast<LPARAM>(child));
 }
 
 void MainWindow::onDpiChanged(WPARAM wParam, const RECT& suggested)
@@ -485,15 +410,8 @@ void MainWindow::onActivate(WPARAM wParam)
 // next pump, and the window goes once the main loop has ended.
 void MainWindow::onClose()
 {
-    form_.windowClosing();
+    form_->windowClosing();
     requestQuit();
-}
-
-void MainWindow::onFieldDoubleClick(HWND field)
-{
-    const Control which = field == controlHandle(Control::OriginField) ? Control::OriginField
-                                                                       : Control::DestinationField;
-    runProcedure([which](MainForm& form) { form.emptyField(which); });
 }
 
 LRESULT CALLBACK MainWindow::fieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam)
@@ -501,75 +419,18 @@ LRESULT CALLBACK MainWindow::fieldProcedure(HWND field, UINT message, WPARAM wPa
     auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(field, GWLP_USERDATA));
     const LRESULT result = CallWindowProcW(self->editProcedure_, field, message, wParam, lParam);
     if (message == WM_LBUTTONDBLCLK) {
-        self->onFieldDoubleClick(field);
+        const Control which = field == self->controlHandle(Control::OriginField)
+            ? Control::OriginField
+            : Control::DestinationField;
+        self->runProcedure([which](MainForm& form) { form.emptyField(which); });
     }
     return result;
 }
 
-// The rows in the list's own colours, as onControlColour gives them.
-void MainWindow::onDrawItem(const DRAWITEMSTRUCT& item) const
-{
-    const ControlDefinition& list = definitionOf(Control::RouteList);
-    const COLORREF text
-        = list.textColour ? toColorRef(*list.textColour) : GetSysColor(COLOR_WINDOWTEXT);
-    routeList_->drawRow(item, font_, text, listBackground_, listRowMargin());
-}
-
-LRESULT CALLBACK MainWindow::listProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(list, GWLP_USERDATA));
-    const WNDPROC listBoxProcedure = self->listBoxProcedure_;
-    if (message == WM_GETOBJECT) {
-        if (const std::optional<LRESULT> answered = self->onListObjectRequest(wParam, lParam)) {
-            return *answered;
-        }
-    } else if (message == WM_NCDESTROY) {
-        self->dropListAccessible();
-    }
-    return CallWindowProcW(listBoxProcedure, list, message, wParam, lParam);
-}
-
-std::optional<LRESULT> MainWindow::onListObjectRequest(WPARAM wParam, LPARAM lParam)
-{
-    if (static_cast<LONG>(lParam) != OBJID_CLIENT) {
-        return std::nullopt;
-    }
-    if (listAccessible_ == nullptr) {
-        listAccessible_ = RouteListAccessible::create(*routeList_);
-    }
-    if (listAccessible_ == nullptr) {
-        return std::nullopt;
-    }
-    return LresultFromObject(
-        __uuidof(IAccessible), wParam, static_cast<IAccessible*>(listAccessible_));
-}
-
-void MainWindow::dropListAccessible()
-{
-    if (listAccessible_ != nullptr) {
-        listAccessible_->disconnect();
-        listAccessible_->Release();
-        listAccessible_ = nullptr;
-    }
-}
-
 template <typename Procedure> void MainWindow::runProcedure(Procedure procedure)
 {
-    std::invoke(procedure, form_);
-    resumeListRedraw();
-}
-
-void MainWindow::requestQuit()
-{
-    if (!quitRequested_) {
-        quitRequested_ = true;
-        PostQuitMessage(0);
-    }
-}
-
-HWND MainWindow::controlHandle(Control control) const
-{
-    return controls_[static_cast<std::size_t>(control)];
+    std::invoke(procedure, *form_);
+    routeList_->showPending();
 }
 
 } // namespace kelvaro

@@ -1,7 +1,11 @@
 #include "win32/RouteListBox.h"
 
 #include "core/form/WindowDefinition.h"
+#include "win32/ControlColours.h"
+#include "win32/RouteListAccessible.h"
 #include "win32/WideText.h"
+
+#include <algorithm>
 
 namespace kelvaro {
 
@@ -10,6 +14,11 @@ namespace {
 // Clearing a list this long gives its memory back to the system.
 constexpr std::size_t longList = 10000;
 constexpr UINT rowFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_EXPANDTABS;
+// While a query fills the list it draws itself this often.
+constexpr ULONGLONG redrawIntervalMs = 100;
+// Drawing the list again costs more the longer it is: a long list is drawn
+// once more per this many entries.
+constexpr ULONGLONG entriesPerRedrawMs = 2000;
 
 std::size_t shownLength(const ListEntry& entry)
 {
@@ -19,13 +28,27 @@ std::size_t shownLength(const ListEntry& entry)
 
 } // namespace
 
-RouteListBox::RouteListBox(HWND listBox)
+// Subclassed to answer a screen reader itself. Not with SetWindowSubclass:
+// its bookkeeping makes every message to the list cost far more.
+RouteListBox::RouteListBox(HWND listBox, const ControlColours& colours)
     : listBox_(listBox)
+    , colours_(colours)
 {
+    SetWindowLongPtrW(listBox_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    listBoxProcedure_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(listBox_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
+}
+
+RouteListBox::~RouteListBox()
+{
+    dropAccessible();
+    SetWindowLongPtrW(listBox_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(listBoxProcedure_));
+    SetWindowLongPtrW(listBox_, GWLP_USERDATA, 0);
 }
 
 void RouteListBox::append(ListEntry entry)
 {
+    suspendRedraw();
     const std::size_t length = shownLength(entry);
     if (length > longestLength_) {
         longestLength_ = length;
@@ -59,25 +82,64 @@ Text RouteListBox::shownText(std::size_t index) const
     return text.substr(0, longestShownEntry) + Text(entryCut);
 }
 
+std::optional<std::size_t> RouteListBox::selected() const
+{
+    const LRESULT row = SendMessageW(listBox_, LB_GETCURSEL, 0, 0);
+    if (row == LB_ERR) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(row);
+}
+
+void RouteListBox::suspendRedraw()
+{
+    if (!redrawSuspended_) {
+        SendMessageW(listBox_, WM_SETREDRAW, FALSE, 0);
+        redrawSuspended_ = true;
+    }
+}
+
+void RouteListBox::showPending()
+{
+    if (!redrawSuspended_) {
+        return;
+    }
+    showAll();
+    widenToLongestRow();
+    SendMessageW(listBox_, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(
+        listBox_, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    redrawSuspended_ = false;
+    lastRedraw_ = GetTickCount64();
+}
+
+void RouteListBox::showPendingIfDue()
+{
+    const ULONGLONG interval = std::max(redrawIntervalMs, entries_.size() / entriesPerRedrawMs);
+    if (GetTickCount64() - lastRedraw_ >= interval) {
+        showPending();
+    }
+}
+
 void RouteListBox::showAll()
 {
     const auto count = static_cast<LRESULT>(entries_.size());
     if (SendMessageW(listBox_, LB_GETCOUNT, 0, 0) == count) {
         return;
     }
-    const LRESULT selected = SendMessageW(listBox_, LB_GETCURSEL, 0, 0);
+    const LRESULT selectedRow = SendMessageW(listBox_, LB_GETCURSEL, 0, 0);
     const LRESULT top = SendMessageW(listBox_, LB_GETTOPINDEX, 0, 0);
     SendMessageW(listBox_, LB_SETCOUNT, static_cast<WPARAM>(count), 0);
     // Wine's list box keeps both as the count grows; Windows' starts afresh.
-    if (SendMessageW(listBox_, LB_GETCURSEL, 0, 0) != selected) {
-        SendMessageW(listBox_, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+    if (SendMessageW(listBox_, LB_GETCURSEL, 0, 0) != selectedRow) {
+        SendMessageW(listBox_, LB_SETCURSEL, static_cast<WPARAM>(selectedRow), 0);
     }
     if (SendMessageW(listBox_, LB_GETTOPINDEX, 0, 0) != top) {
         SendMessageW(listBox_, LB_SETTOPINDEX, static_cast<WPARAM>(top), 0);
     }
 }
 
-void RouteListBox::widenToLongestRow(HFONT font, int margin)
+void RouteListBox::widenToLongestRow()
 {
     if (entries_.empty() || longestLength_ == measuredLength_) {
         return;
@@ -85,22 +147,52 @@ void RouteListBox::widenToLongestRow(HFONT font, int margin)
     measuredLength_ = longestLength_;
     const Text shown = shownText(longestRow_);
     HDC context = GetDC(listBox_);
-    const HGDIOBJ previousFont = SelectObject(context, font);
+    const HGDIOBJ previousFont = SelectObject(context, font_);
     RECT needed {};
     DrawTextW(
         context, wide(shown), static_cast<int>(shown.size()), &needed, rowFormat | DT_CALCRECT);
     SelectObject(context, previousFont);
     ReleaseDC(listBox_, context);
-    const LRESULT width = needed.right + 2 * margin;
+    const LRESULT width = needed.right + 2 * margin();
     if (width > SendMessageW(listBox_, LB_GETHORIZONTALEXTENT, 0, 0)) {
         SendMessageW(listBox_, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(width), 0);
     }
 }
 
+// An owner-drawn list takes its rows' height from its owner alone.
+void RouteListBox::setFont(HFONT font, UINT dpi)
+{
+    font_ = font;
+    dpi_ = dpi;
+    SendMessageW(listBox_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    SendMessageW(listBox_, LB_SETITEMHEIGHT, 0, MAKELPARAM(rowHeight(), 0));
+    measuredLength_ = 0;
+    widenToLongestRow();
+}
+
+// In the list's font, or in the system's while it has none yet.
+int RouteListBox::rowHeight() const
+{
+    HDC context = GetDC(listBox_);
+    const HGDIOBJ previousFont = font_ != nullptr ? SelectObject(context, font_) : nullptr;
+    TEXTMETRICW metrics {};
+    GetTextMetricsW(context, &metrics);
+    if (previousFont != nullptr) {
+        SelectObject(context, previousFont);
+    }
+    ReleaseDC(listBox_, context);
+    return metrics.tmHeight;
+}
+
+// The space in front of a row's text.
+int RouteListBox::margin() const
+{
+    return GetSystemMetricsForDpi(SM_CXEDGE, dpi_);
+}
+
 // The whole row is drawn for every action, the focus rectangle last, so a
 // row never keeps a focus rectangle it lost.
-void RouteListBox::drawRow(const DRAWITEMSTRUCT& item, HFONT font, COLORREF textColour,
-    HBRUSH background, int margin) const
+void RouteListBox::drawRow(const DRAWITEMSTRUCT& item) const
 {
     HDC context = item.hDC;
     const RECT row = item.rcItem;
@@ -111,18 +203,80 @@ void RouteListBox::drawRow(const DRAWITEMSTRUCT& item, HFONT font, COLORREF text
         }
         return;
     }
-    const bool selected = (item.itemState & ODS_SELECTED) != 0;
-    FillRect(context, &row, selected ? GetSysColorBrush(COLOR_HIGHLIGHT) : background);
-    SetTextColor(context, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : textColour);
+    const bool isSelected = (item.itemState & ODS_SELECTED) != 0;
+    FillRect(context, &row,
+        isSelected ? GetSysColorBrush(COLOR_HIGHLIGHT)
+                   : colours_.backgroundBrush(Control::RouteList));
+    SetTextColor(
+        context, isSelected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : colours_.text(Control::RouteList));
     SetBkMode(context, TRANSPARENT);
-    const HGDIOBJ previousFont = SelectObject(context, font);
+    const HGDIOBJ previousFont = SelectObject(context, font_);
     const Text shown = shownText(item.itemID);
     RECT text = row;
-    text.left += margin;
+    text.left += margin();
     DrawTextW(context, wide(shown), static_cast<int>(shown.size()), &text, rowFormat);
     SelectObject(context, previousFont);
     if ((item.itemState & ODS_FOCUS) != 0) {
         DrawFocusRect(context, &row);
+    }
+}
+
+// The list box itself would select the row that has the focus rectangle,
+// whatever the key.
+bool RouteListBox::selectOnFirstKey(const MSG& message)
+{
+    const WPARAM key = message.wParam;
+    if (message.message != WM_KEYDOWN || message.hwnd != listBox_
+        || (key != VK_DOWN && key != VK_UP && key != VK_HOME && key != VK_END) || selected()
+        || entries_.empty()) {
+        return false;
+    }
+    showPending();
+    const std::size_t row = key == VK_END ? entries_.size() - 1 : 0;
+    SendMessageW(listBox_, LB_SETCURSEL, row, 0);
+    return true;
+}
+
+void RouteListBox::describe(Text description)
+{
+    description_ = std::move(description);
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, listBox_, OBJID_CLIENT, CHILDID_SELF);
+}
+
+LRESULT CALLBACK RouteListBox::procedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* self = reinterpret_cast<RouteListBox*>(GetWindowLongPtrW(list, GWLP_USERDATA));
+    const WNDPROC listBoxProcedure = self->listBoxProcedure_;
+    if (message == WM_GETOBJECT) {
+        if (const std::optional<LRESULT> answered = self->answerObjectRequest(wParam, lParam)) {
+            return *answered;
+        }
+    } else if (message == WM_NCDESTROY) {
+        self->dropAccessible();
+    }
+    return CallWindowProcW(listBoxProcedure, list, message, wParam, lParam);
+}
+
+std::optional<LRESULT> RouteListBox::answerObjectRequest(WPARAM wParam, LPARAM lParam)
+{
+    if (static_cast<LONG>(lParam) != OBJID_CLIENT) {
+        return std::nullopt;
+    }
+    if (accessible_ == nullptr) {
+        accessible_ = RouteListAccessible::create(*this);
+    }
+    if (accessible_ == nullptr) {
+        return std::nullopt;
+    }
+    return LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(accessible_));
+}
+
+void RouteListBox::dropAccessible()
+{
+    if (accessible_ != nullptr) {
+        accessible_->disconnect();
+        accessible_->Release();
+        accessible_ = nullptr;
     }
 }
 

@@ -4,16 +4,20 @@
 
 #include <windows.h>
 
+#include <cmath>
+
 namespace kelvaro {
 
-inline int twipsToPixels(int twips, UINT dpi)
+// The window's sizes are twips in the table and in the runtime's services,
+// pixels at the window's dots per inch on the screen.
+inline int twipsToPixels(double twips, UINT dpi)
 {
-    return MulDiv(twips, static_cast<int>(dpi), twipsPerInch);
+    return static_cast<int>(std::lround(twips * dpi / twipsPerInch));
 }
 
 inline float pixelsToTwips(int pixels, UINT dpi)
 {
-    return static_cast<float>(pixels) * twipsPerInch / static_cast<float>(dpi);
+    return static_cast<float>(static_cast<double>(pixels) * twipsPerInch / dpi);
 }
 
 } // namespace kelvaro

@@ -1,11 +1,13 @@
-#include "win32/MainWindow.h"
+#include "core/form/MainForm.h"
 #include "win32/ModuleDirectory.h"
+#include "win32/Win32Runtime.h"
 
 #include <windows.h>
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
 {
-    kelvaro::MainWindow window(instance, kelvaro::moduleDirectory());
-    window.open(showCommand);
-    return window.run();
+    kelvaro::Win32Runtime runtime(instance, kelvaro::moduleDirectory());
+    kelvaro::MainForm form(runtime);
+    runtime.start(form, showCommand);
+    return runtime.window().run();
 }

@@ -40,7 +40,7 @@ TEST_P(MainWindowEndTest, EndsTheRunningSearchAndTheLoopWithExitCodeZero)
     typeInto(Control::DestinationField, u"EDDM");
     click(Control::GetRouteButton);
 
-    HWND window = window_->handle();
+    HWND windowHandle = window().handle();
     HWND list = handleOf(Control::RouteList);
     HWND endButton = handleOf(Control::EndProgramButton);
     std::atomic<bool> ended = false;
@@ -51,14 +51,14 @@ TEST_P(MainWindowEndTest, EndsTheRunningSearchAndTheLoopWithExitCodeZero)
             DWORD_PTR count = 0;
             SendMessageTimeoutW(list, LB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, 1000, &count);
             if (count >= 1000) {
-                end(window, endButton);
+                end(windowHandle, endButton);
                 ended = true;
                 return;
             }
             Sleep(5);
         }
     });
-    const int exitCode = window_->run();
+    const int exitCode = window().run();
     user.join();
 
     ASSERT_TRUE(ended);

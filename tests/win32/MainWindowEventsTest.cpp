@@ -81,7 +81,7 @@ TEST_F(MainWindowEventsTest, EnterAndEscapeInAFieldPressNoButtonAndRunNothing)
     processPending();
     EXPECT_EQ(textOf(Control::OriginField), u"eddf") << "a query would have upper-cased it";
     EXPECT_EQ(textOf(Control::RouteHeader), u"");
-    EXPECT_FALSE(window_->ending());
+    EXPECT_FALSE(quitPosted_);
     EXPECT_EQ(GetFocus(), handleOf(Control::OriginField));
 }
 
@@ -110,34 +110,34 @@ TEST_F(MainWindowEventsTest, GetTheRouteListsTheMatchingRoutesInFileOrder)
 TEST_F(MainWindowEventsTest, LongEntryIsKeptWholeUntilTheListIsCleared)
 {
     const Text route(20000, u'r');
-    window_->appendListItem(Control::RouteList, { u"ABC,001 / " + route, 10 });
-    EXPECT_EQ(window_->listItem(Control::RouteList, 0).routeText(), route);
-    window_->clearList(Control::RouteList);
-    window_->appendListItem(Control::RouteList, { u"ABC,001 / R", 10 });
-    EXPECT_EQ(window_->listItem(Control::RouteList, 0).routeText(), u"R");
+    runtime_->appendListItem(Control::RouteList, { u"ABC,001 / " + route, 10 });
+    EXPECT_EQ(runtime_->listItem(Control::RouteList, 0).routeText(), route);
+    runtime_->clearList(Control::RouteList);
+    runtime_->appendListItem(Control::RouteList, { u"ABC,001 / R", 10 });
+    EXPECT_EQ(runtime_->listItem(Control::RouteList, 0).routeText(), u"R");
 }
 
 TEST_F(MainWindowEventsTest, TheListScrollsSidewaysAsFarAsItsWidestEntry)
 {
-    window_->appendListItem(Control::RouteList, { u"ABC,001 / SHORT", 10 });
+    runtime_->appendListItem(Control::RouteList, { u"ABC,001 / SHORT", 10 });
     const HWND list = handleOf(Control::RouteList);
     RECT client {};
     GetClientRect(list, &client);
     EXPECT_LE(SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0), client.right);
-    window_->appendListItem(Control::RouteList, { u"ABC,002 / " + Text(400, u'W'), 10 });
+    runtime_->appendListItem(Control::RouteList, { u"ABC,002 / " + Text(400, u'W'), 10 });
     // The list widens as it is drawn again, at a pump.
     EXPECT_TRUE(processUntil([&] {
-        window_->pumpEvents();
+        runtime_->pumpEvents();
         return SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0) > 2 * client.right;
     }));
-    window_->clearList(Control::RouteList);
+    runtime_->clearList(Control::RouteList);
     EXPECT_EQ(SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0), 0);
 }
 
 // A letter whose capital is longer (sharp s, a ligature) stays as it is.
 TEST_F(MainWindowEventsTest, UpperCasingKeepsEachCharactersPlace)
 {
-    EXPECT_EQ(window_->upperCase(u"stra\u00dfe \ufb01x \u00e9"), u"STRA\u00dfE \ufb01X \u00c9");
+    EXPECT_EQ(runtime_->upperCase(u"stra\u00dfe \ufb01x \u00e9"), u"STRA\u00dfE \ufb01X \u00c9");
 }
 
 TEST_F(MainWindowEventsTest, SelectingAnEntryByMouseOrKeyboardPutsItsRouteOnTheClipboard)
@@ -226,8 +226,8 @@ TEST_F(MainWindowEventsTest, AMissingRouteFileIsReportedWithItsPath)
     const Text expected = u"Cannot read " + routesPath().u16string() + u": ";
     EXPECT_TRUE(
         processUntil([&] { return textOf(Control::HintLabel).starts_with(u"Cannot read "); }));
-    EXPECT_TRUE(hintTipText(window_->handle()).starts_with(expected))
-        << toUtf8(hintTipText(window_->handle()));
+    EXPECT_TRUE(hintTipText(window().handle()).starts_with(expected))
+        << toUtf8(hintTipText(window().handle()));
     EXPECT_EQ(labelTextColour(Control::HintLabel), RGB(0xC0, 0x00, 0x00));
 }
 
@@ -241,19 +241,19 @@ TEST_F(MainWindowEventsTest, ALongPathIsShortenedInTheHintAndWholeInItsTooltip)
     const Problem problem { folder + u"\\kelvaro\\routes.txt", u"Path not found" };
     ASSERT_GT(wording(problem).size(), 300U);
 
-    window_->showProblem(problem);
+    runtime_->showProblem(problem);
 
     const Text shown = textOf(Control::HintLabel);
     EXPECT_NE(shown.find(u'\u2026'), Text::npos) << toUtf8(shown);
     EXPECT_TRUE(shown.ends_with(u"\\kelvaro\\routes.txt: Path not found")) << toUtf8(shown);
-    ASSERT_NE(hintTipOf(window_->handle()), nullptr);
-    EXPECT_EQ(toUtf8(hintTipText(window_->handle())), toUtf8(wording(problem)));
+    ASSERT_NE(hintTipOf(window().handle()), nullptr);
+    EXPECT_EQ(toUtf8(hintTipText(window().handle())), toUtf8(wording(problem)));
 }
 
 TEST_F(MainWindowEventsTest, TheHintComesBackInItsOwnColourAfterAProblem)
 {
-    window_->showProblem({ {}, u"Cannot read it" });
-    window_->clearProblem();
+    runtime_->showProblem({ {}, u"Cannot read it" });
+    runtime_->clearProblem();
     EXPECT_EQ(labelTextColour(Control::HintLabel), RGB(0x00, 0x80, 0x80));
 }
 
@@ -266,7 +266,7 @@ TEST_F(MainWindowEventsTest, TheListTakesMoreEntriesThanASixteenBitCount)
     }
     writeRoutes(routes);
     query(u"EDDF", u"EDDM", entries);
-    EXPECT_EQ(window_->listCount(Control::RouteList), entries);
+    EXPECT_EQ(runtime_->listCount(Control::RouteList), entries);
     EXPECT_EQ(listEntry(entries - 1), u"340,IFR / ROUTE 39999");
     pressKey(handleOf(Control::RouteList), VK_END);
     EXPECT_TRUE(processUntil([] { return clipboardText() == u"ROUTE 39999"; }))
@@ -279,11 +279,11 @@ TEST_F(MainWindowEventsTest, TheListKeepsItsSelectionAndTopRowAsItGrows)
     const HWND list = handleOf(Control::RouteList);
     const auto append = [&](int entries) {
         for (int entry = 0; entry < entries; ++entry) {
-            window_->appendListItem(Control::RouteList, { u"ABC,001 / ROUTE", 10 });
+            runtime_->appendListItem(Control::RouteList, { u"ABC,001 / ROUTE", 10 });
         }
         return processUntil([&] {
-            window_->pumpEvents();
-            return listCount() == window_->listCount(Control::RouteList);
+            runtime_->pumpEvents();
+            return listCount() == runtime_->listCount(Control::RouteList);
         });
     };
     ASSERT_TRUE(append(100));

@@ -15,14 +15,16 @@ void MainWindowFixture::SetUp()
             + std::filesystem::path(test->name()).wstring());
     std::filesystem::create_directories(directory_);
     writeRoutes(sampleRoutes);
-    window_ = std::make_unique<MainWindow>(GetModuleHandleW(nullptr), directory_.u16string());
-    window_->open(SW_SHOWNORMAL);
+    runtime_ = std::make_unique<Win32Runtime>(GetModuleHandleW(nullptr), directory_.u16string());
+    form_ = std::make_unique<MainForm>(*runtime_);
+    runtime_->start(*form_, SW_SHOWNORMAL);
     processPending();
 }
 
 void MainWindowFixture::TearDown()
 {
-    window_.reset();
+    form_.reset();
+    runtime_.reset();
     std::error_code ignored;
     std::filesystem::remove_all(directory_, ignored);
 }
@@ -44,7 +46,7 @@ COLORREF MainWindowFixture::labelTextColour(Control label) const
 {
     HWND control = handleOf(label);
     HDC context = GetDC(control);
-    SendMessageW(window_->handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(context),
+    SendMessageW(window().handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(context),
         reinterpret_cast<LPARAM>(control));
     const COLORREF colour = GetTextColor(context);
     ReleaseDC(control, context);
@@ -76,8 +78,10 @@ void MainWindowFixture::processPending()
 {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message != WM_QUIT) {
-            window_->processMessage(message);
+        if (message.message == WM_QUIT) {
+            quitPosted_ = true;
+        } else {
+            window().processMessage(message);
         }
     }
 }
@@ -89,7 +93,7 @@ int MainWindowFixture::listCount() const
 
 Text MainWindowFixture::listEntry(int index) const
 {
-    return window_->listItem(Control::RouteList, index).text;
+    return runtime_->listItem(Control::RouteList, index).text;
 }
 
 void MainWindowFixture::query(const Text& origin, const Text& destination, int expectedEntries)

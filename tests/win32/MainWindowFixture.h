@@ -1,6 +1,7 @@
 #pragma once
 
-#include "win32/MainWindow.h"
+#include "core/form/MainForm.h"
+#include "win32/Win32Runtime.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ protected:
 
     HWND handleOf(Control control) const
     {
-        return window_->controlHandle(control);
+        return window().controlHandle(control);
     }
     Text textOf(HWND window) const;
     Text textOf(Control control) const
@@ -57,8 +58,16 @@ protected:
     void query(const Text& origin, const Text& destination, int expectedEntries);
     void click(Control button);
 
+    MainWindow& window() const
+    {
+        return runtime_->window();
+    }
+
     std::filesystem::path directory_;
-    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<Win32Runtime> runtime_;
+    std::unique_ptr<MainForm> form_;
+    // The program asked to end: a quit message went through the queue.
+    bool quitPosted_ = false;
 };
 
 // A key pressed and let go, as the keyboard sends it to a window.

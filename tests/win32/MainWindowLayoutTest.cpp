@@ -29,7 +29,7 @@ int fontHeight(HWND window, HFONT font)
 
 TEST_F(MainWindowLayoutTest, PlacesEveryControlAtItsPixelRectangleAt96Dpi)
 {
-    ASSERT_EQ(GetDpiForWindow(window_->handle()), 96u);
+    ASSERT_EQ(GetDpiForWindow(window().handle()), 96u);
     for (const testing::PixelRectangle& row : testing::expectedLayout) {
         const RECT actual = clientRectangleOf(handleOf(row.control));
         SCOPED_TRACE(static_cast<int>(row.control));
@@ -39,15 +39,15 @@ TEST_F(MainWindowLayoutTest, PlacesEveryControlAtItsPixelRectangleAt96Dpi)
         EXPECT_EQ(actual.bottom - actual.top, row.height);
     }
     RECT client {};
-    GetClientRect(window_->handle(), &client);
+    GetClientRect(window().handle(), &client);
     EXPECT_EQ(client.right, testing::expectedClientWidth);
     EXPECT_EQ(client.bottom, testing::expectedClientHeight);
 }
 
-TEST_F(MainWindowLayoutTest, StartsWithTheCaptionsEmptyFieldsAnEmptyListAndTheFocusInText3)
+TEST_F(MainWindowLayoutTest, StartsWithTheCaptionsEmptyFieldsAnEmptyListAndTheFocusInTheOriginField)
 {
-    EXPECT_EQ(textOf(window_->handle()), Text { mainWindowDefinition.caption });
-    EXPECT_EQ(textOf(window_->handle()).substr(0, 28), u"Kelvaro V1.0                ");
+    EXPECT_EQ(textOf(window().handle()), Text { mainWindowDefinition.caption });
+    EXPECT_EQ(textOf(window().handle()).substr(0, 28), u"Kelvaro V1.0                ");
     const std::pair<Control, Text> captions[] = {
         { Control::GetRouteButton, u"Get the route" },
         { Control::EndProgramButton, u"End Program" },
@@ -71,7 +71,7 @@ TEST_F(MainWindowLayoutTest, LaysTheControlsFrontToBackInTableOrder)
 {
     // The hidden labels that name controls for screen readers draw nothing.
     std::vector<HWND> frontToBack;
-    for (HWND child = GetWindow(window_->handle(), GW_CHILD); child != nullptr;
+    for (HWND child = GetWindow(window().handle(), GW_CHILD); child != nullptr;
          child = GetWindow(child, GW_HWNDNEXT)) {
         if (GetWindowLongPtrW(child, GWL_STYLE) & WS_VISIBLE) {
             frontToBack.push_back(child);
@@ -133,7 +133,7 @@ TEST_F(MainWindowLayoutTest, ColoursTheListAndTheLabelsAsTheTableSays)
     for (const Row& row : rows) {
         HWND control = handleOf(row.control);
         HDC context = GetDC(control);
-        const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(window_->handle(), row.message,
+        const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(window().handle(), row.message,
             reinterpret_cast<WPARAM>(context), reinterpret_cast<LPARAM>(control)));
         LOGBRUSH painted {};
         GetObjectW(brush, sizeof painted, &painted);
@@ -159,7 +159,7 @@ TEST_F(MainWindowLayoutTest, DrawsARowInTheListsColoursOrHighlightedAndItsFocus)
         { "selected", ODS_SELECTED, GetSysColor(COLOR_HIGHLIGHT) },
         { "focused", ODS_FOCUS, RGB(0xFF, 0xFF, 0xC0) },
     };
-    window_->appendListItem(Control::RouteList, { u"ABC,001 / ROUTE", 10 });
+    runtime_->appendListItem(Control::RouteList, { u"ABC,001 / ROUTE", 10 });
     constexpr int width = 300;
     constexpr int height = 20;
     HDC screen = GetDC(nullptr);
@@ -179,7 +179,7 @@ TEST_F(MainWindowLayoutTest, DrawsARowInTheListsColoursOrHighlightedAndItsFocus)
         item.hwndItem = handleOf(Control::RouteList);
         item.hDC = context;
         item.rcItem = all;
-        SendMessageW(window_->handle(), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+        SendMessageW(window().handle(), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
         int textPixels = 0;
         int focusPixels = 0;
         for (int x = 0; x < width; ++x) {
@@ -203,7 +203,7 @@ TEST_F(MainWindowLayoutTest, HasNoDefaultButton)
         const auto style = static_cast<DWORD>(GetWindowLongPtrW(handleOf(button), GWL_STYLE));
         EXPECT_EQ(style & BS_TYPEMASK, static_cast<DWORD>(BS_PUSHBUTTON));
     }
-    const LRESULT defaultId = SendMessageW(window_->handle(), DM_GETDEFID, 0, 0);
+    const LRESULT defaultId = SendMessageW(window().handle(), DM_GETDEFID, 0, 0);
     EXPECT_NE(HIWORD(defaultId), DC_HASDEFID);
 }
 
@@ -226,14 +226,14 @@ TEST_F(MainWindowLayoutTest, UsesArialBoldAtTheWindowsDpi)
     }
 }
 
-TEST_F(MainWindowLayoutTest, FormLoadCentresTheOuterRectangleOnTheScreen)
+TEST_F(MainWindowLayoutTest, CentreWindowCentresTheOuterRectangleOnTheScreen)
 {
     RECT outer {};
-    GetWindowRect(window_->handle(), &outer);
+    GetWindowRect(window().handle(), &outer);
     const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
     const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
     RECT client {};
-    GetClientRect(window_->handle(), &client);
+    GetClientRect(window().handle(), &client);
     EXPECT_GT(outer.bottom - outer.top, client.bottom) << "the outer size includes the caption";
     EXPECT_NEAR(outer.left, (screenWidth - (outer.right - outer.left)) / 2.0, 1.0);
     EXPECT_NEAR(outer.top, (screenHeight - (outer.bottom - outer.top)) / 2.0, 1.0);
@@ -242,12 +242,12 @@ TEST_F(MainWindowLayoutTest, FormLoadCentresTheOuterRectangleOnTheScreen)
 TEST_F(MainWindowLayoutTest, RescalesWindowControlsAndFontWhenTheDpiChanges)
 {
     RECT outer {};
-    GetWindowRect(window_->handle(), &outer);
+    GetWindowRect(window().handle(), &outer);
     RECT suggested { outer.left, outer.top, outer.left + 1, outer.top + 1 };
-    SendMessageW(window_->handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+    SendMessageW(window().handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
         reinterpret_cast<LPARAM>(&suggested));
     RECT client {};
-    GetClientRect(window_->handle(), &client);
+    GetClientRect(window().handle(), &client);
     EXPECT_EQ(client.right, 1200);
     EXPECT_EQ(client.bottom, 386);
     const RECT list = clientRectangleOf(handleOf(Control::RouteList));
