@@ -24,8 +24,8 @@ BenchResult runInWindow(const BenchQuery& query)
     QtRuntime runtime(toQString(query.directory));
     MainForm form(runtime);
     runtime.start(form);
-    runtime.setFieldText(Control::OriginField, query.origin);
-    runtime.setFieldText(Control::DestinationField, query.destination);
+    runtime.setCodeText(Airport::Origin, query.origin);
+    runtime.setCodeText(Airport::Destination, query.destination);
     QCoreApplication::processEvents();
 
     // Timed until the list shows every entry.
@@ -36,10 +36,10 @@ BenchResult runInWindow(const BenchQuery& query)
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
 
     BenchResult result;
-    const std::int32_t count = runtime.listCount(Control::RouteList);
+    const int count = runtime.routeCount();
     result.entries.reserve(static_cast<std::size_t>(count));
-    for (std::int32_t index = 0; index < count; ++index) {
-        result.entries.push_back(runtime.listItem(Control::RouteList, index).text);
+    for (int index = 0; index < count; ++index) {
+        result.entries.push_back(runtime.route(index).text);
     }
     const Text shown = toText(runtime.window().label(Control::HintLabel)->text());
     if (shown != definitionOf(Control::HintLabel).startText) {

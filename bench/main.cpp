@@ -13,13 +13,14 @@ kelvaro::BenchResult runHeadless(const kelvaro::BenchQuery& query)
 {
     kelvaro::HeadlessRuntime runtime(query.directory);
     kelvaro::MainForm form(runtime);
-    runtime.setFieldText(kelvaro::Control::OriginField, query.origin);
-    runtime.setFieldText(kelvaro::Control::DestinationField, query.destination);
+    runtime.type(kelvaro::Airport::Origin, query.origin);
+    runtime.type(kelvaro::Airport::Destination, query.destination);
 
     const auto start = std::chrono::steady_clock::now();
     form.getRoute();
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    return { runtime.takeEntries(), runtime.problem(), seconds.count() };
+    return { runtime.takeEntries(), runtime.problemShown() ? runtime.hint() : kelvaro::Text {},
+        seconds.count() };
 }
 
 } // namespace

@@ -1,163 +1,242 @@
 #include "headless/HeadlessRuntime.h"
 
+#include "core/form/WindowDefinition.h"
 #include "core/text/RuntimeError.h"
 #include "core/text/UpperCase.h"
+#include "core/text/Utf8.h"
 
-#include <cstdlib>
+#include <sstream>
+#include <string>
 
 namespace kelvaro {
 
 namespace {
 
-void requireList(Control list)
+std::string argumentText(const Text& text)
 {
-    if (list != Control::RouteList) {
-        throw RuntimeError(u"Not a list box");
-    }
+    return toUtf8(text);
+}
+
+std::string argumentText(Airport airport)
+{
+    return airport == Airport::Origin ? "origin" : "destination";
+}
+
+std::string argumentText(int number)
+{
+    return std::to_string(number);
+}
+
+// Six significant digits, enough to tell positions apart.
+std::string argumentText(float number)
+{
+    std::ostringstream text;
+    text << number;
+    return text.str();
 }
 
 } // namespace
 
-HeadlessRuntime::HeadlessRuntime(Text programDirectory)
-    : programDirectory_(std::move(programDirectory))
+template <typename... Arguments>
+void HeadlessRuntime::tell(std::string_view service, const Arguments&... arguments)
 {
-}
-
-Text& HeadlessRuntime::field(Control field)
-{
-    switch (field) {
-    case Control::OriginField:
-        return originField_;
-    case Control::DestinationField:
-        return destinationField_;
-    default:
-        throw RuntimeError(u"Not a text field");
+    if (observer_ == nullptr) {
+        return;
     }
+    std::string joined;
+    bool first = true;
+    [[maybe_unused]] const auto join = [&](const std::string& argument) {
+        joined += first ? "" : ",";
+        joined += argument;
+        first = false;
+    };
+    (join(argumentText(arguments)), ...);
+    observer_->calling(service, joined);
 }
 
-Text HeadlessRuntime::fieldText(Control field)
+HeadlessRuntime::HeadlessRuntime(Text programDirectory, ServiceObserver* observer)
+    : observer_(observer)
+    , programDirectory_(std::move(programDirectory))
+    , hint_(definitionOf(Control::HintLabel).startText)
 {
-    return this->field(field);
 }
 
-void HeadlessRuntime::setFieldText(Control field, const Text& text)
+Text HeadlessRuntime::codeText(Airport airport)
 {
-    this->field(field) = text;
+    tell("codeText", airport);
+    return code(airport);
 }
 
-void HeadlessRuntime::setLabelCaption(Control label, const Text& text)
+void HeadlessRuntime::setCodeText(Airport airport, const Text& text)
 {
-    if (label != Control::RouteHeader) {
-        throw RuntimeError(u"Not a caption the procedures set");
-    }
+    tell("setCodeText", airport, text);
+    type(airport, text);
+}
+
+void HeadlessRuntime::setRouteHeader(const Text& text)
+{
+    tell("setRouteHeader", text);
     routeHeader_ = text;
 }
 
-void HeadlessRuntime::clearList(Control list)
+void HeadlessRuntime::clearRoutes()
 {
-    requireList(list);
+    tell("clearRoutes");
     std::vector<Text>().swap(entries_);
     std::vector<std::uint8_t>().swap(routeTextAt_);
-    selected_ = -1;
+    selected_.reset();
 }
 
-void HeadlessRuntime::appendListItem(Control list, ListEntry entry)
+void HeadlessRuntime::appendRoute(ListEntry entry)
 {
-    requireList(list);
+    tell("appendRoute", entry.text);
     entries_.push_back(std::move(entry.text));
     routeTextAt_.push_back(static_cast<std::uint8_t>(entry.routeTextAt));
 }
 
-std::int32_t HeadlessRuntime::listCount(Control list)
+int HeadlessRuntime::routeCount()
 {
-    requireList(list);
-    return static_cast<std::int32_t>(entries_.size());
+    tell("routeCount");
+    return static_cast<int>(entries_.size());
 }
 
-std::optional<std::int32_t> HeadlessRuntime::selectedListItem(Control list)
+std::optional<int> HeadlessRuntime::selectedRoute()
 {
-    requireList(list);
-    if (selected_ < 0 || static_cast<std::size_t>(selected_) >= entries_.size()) {
-        return std::nullopt;
-    }
+    tell("selectedRoute");
     return selected_;
 }
 
-ListEntry HeadlessRuntime::listItem(Control list, std::int32_t index)
+ListEntry HeadlessRuntime::route(int index)
 {
-    requireList(list);
+    tell("route", index);
     if (index < 0 || static_cast<std::size_t>(index) >= entries_.size()) {
-        throw RuntimeError(u"Invalid list index");
+        throw RuntimeError(u"No list entry at that index");
     }
     const auto at = static_cast<std::size_t>(index);
     return { entries_[at], routeTextAt_[at] };
 }
 
-void HeadlessRuntime::describeList(Control list, const Text& description)
+void HeadlessRuntime::describeRoutes(const Text& description)
 {
-    requireList(list);
+    tell("describeRoutes", description);
     listDescription_ = description;
-}
-
-void HeadlessRuntime::clearClipboard()
-{
-    clipboard_.clear();
-}
-
-void HeadlessRuntime::setClipboardText(const Text& text)
-{
-    clipboard_ = text;
-}
-
-float HeadlessRuntime::screenWidth()
-{
-    return 0;
-}
-
-float HeadlessRuntime::screenHeight()
-{
-    return 0;
-}
-
-float HeadlessRuntime::windowWidth()
-{
-    return 0;
-}
-
-float HeadlessRuntime::windowHeight()
-{
-    return 0;
-}
-
-void HeadlessRuntime::setWindowLeft(float) { }
-
-void HeadlessRuntime::setWindowTop(float) { }
-
-Text HeadlessRuntime::programDirectory()
-{
-    return programDirectory_;
-}
-
-void HeadlessRuntime::pumpEvents() { }
-
-void HeadlessRuntime::endProgram()
-{
-    std::exit(0);
-}
-
-Text HeadlessRuntime::upperCase(const Text& text)
-{
-    return kelvaro::upperCase(text);
 }
 
 void HeadlessRuntime::showProblem(const Problem& problem)
 {
-    problem_ = wording(problem);
+    const Text shown = wording(problem);
+    tell("showProblem", shown);
+    hint_ = shown;
+    problemShown_ = true;
 }
 
 void HeadlessRuntime::clearProblem()
 {
-    problem_.clear();
+    tell("clearProblem");
+    hint_ = definitionOf(Control::HintLabel).startText;
+    problemShown_ = false;
+}
+
+void HeadlessRuntime::copyToClipboard(const Text& text)
+{
+    tell("copyToClipboard", text);
+    clipboard_ = text;
+}
+
+TwipSize HeadlessRuntime::screenSize()
+{
+    tell("screenSize");
+    return screen_;
+}
+
+TwipSize HeadlessRuntime::windowSize()
+{
+    tell("windowSize");
+    return window_;
+}
+
+void HeadlessRuntime::moveWindow(float left, float top)
+{
+    tell("moveWindow", left, top);
+    windowLeft_ = left;
+    windowTop_ = top;
+}
+
+Text HeadlessRuntime::programDirectory()
+{
+    tell("programDirectory");
+    return programDirectory_;
+}
+
+void HeadlessRuntime::pumpEvents()
+{
+    tell("pumpEvents");
+}
+
+// No main loop to return to: the program's end is only noted.
+void HeadlessRuntime::endProgram()
+{
+    tell("endProgram");
+    programEnded_ = true;
+}
+
+Text HeadlessRuntime::upperCase(const Text& text)
+{
+    tell("upperCase", text);
+    return kelvaro::upperCase(text);
+}
+
+void HeadlessRuntime::type(Airport airport, Text text)
+{
+    (airport == Airport::Origin ? originCode_ : destinationCode_) = std::move(text);
+}
+
+const Text& HeadlessRuntime::code(Airport airport) const
+{
+    return airport == Airport::Origin ? originCode_ : destinationCode_;
+}
+
+// Only an entry the list holds can be selected; any other index selects none.
+void HeadlessRuntime::select(int index)
+{
+    if (index >= 0 && static_cast<std::size_t>(index) < entries_.size()) {
+        selected_ = index;
+    } else {
+        selected_.reset();
+    }
+}
+
+void HeadlessRuntime::setEntries(const std::vector<ListEntry>& entries)
+{
+    entries_.clear();
+    routeTextAt_.clear();
+    for (const ListEntry& entry : entries) {
+        entries_.push_back(entry.text);
+        routeTextAt_.push_back(static_cast<std::uint8_t>(entry.routeTextAt));
+    }
+    selected_.reset();
+}
+
+std::vector<Text> HeadlessRuntime::takeEntries()
+{
+    routeTextAt_.clear();
+    selected_.reset();
+    return std::move(entries_);
+}
+
+void HeadlessRuntime::putOnClipboard(Text text)
+{
+    clipboard_ = std::move(text);
+}
+
+void HeadlessRuntime::setScreenSize(TwipSize size)
+{
+    screen_ = size;
+}
+
+void HeadlessRuntime::setWindowSize(TwipSize size)
+{
+    window_ = size;
 }
 
 } // namespace kelvaro

@@ -59,9 +59,9 @@ void QtRuntime::wire(MainForm& form)
     QObject::connect(window_->button(Control::EndProgramButton), &QPushButton::clicked,
         window_.get(), [&form] { form.endProgram(); });
     QObject::connect(window_->field(Control::OriginField), &CodeField::doubleClicked, window_.get(),
-        [&form] { form.emptyField(Control::OriginField); });
+        [&form] { form.emptyField(Airport::Origin); });
     QObject::connect(window_->field(Control::DestinationField), &CodeField::doubleClicked,
-        window_.get(), [&form] { form.emptyField(Control::DestinationField); });
+        window_.get(), [&form] { form.emptyField(Airport::Destination); });
     // Only the user changes the selection: clearing resets the model, which
     // selects nothing, and appends leave the selection alone.
     QObject::connect(window_->list()->selectionModel(), &QItemSelectionModel::selectionChanged,
@@ -74,63 +74,39 @@ void QtRuntime::wire(MainForm& form)
         window_.get(), &MainWindow::closing, window_.get(), [&form] { form.windowClosing(); });
 }
 
-QLineEdit* QtRuntime::field(Control field) const
+Text QtRuntime::codeText(Airport airport)
 {
-    QLineEdit* widget = window_->field(field);
-    if (widget == nullptr) {
-        throw RuntimeError(u"Not a text field");
-    }
-    return widget;
+    return toText(window_->field(codeField(airport))->text());
 }
 
-Text QtRuntime::fieldText(Control field)
+void QtRuntime::setCodeText(Airport airport, const Text& text)
 {
-    return toText(this->field(field)->text());
+    window_->field(codeField(airport))->setText(toQString(text));
 }
 
-void QtRuntime::setFieldText(Control field, const Text& text)
+void QtRuntime::setRouteHeader(const Text& text)
 {
-    this->field(field)->setText(toQString(text));
+    window_->label(Control::RouteHeader)->setText(toQString(text));
 }
 
-void QtRuntime::setLabelCaption(Control label, const Text& text)
+void QtRuntime::clearRoutes()
 {
-    QLabel* widget = window_->label(label);
-    if (widget == nullptr) {
-        throw RuntimeError(u"Not a label");
-    }
-    widget->setText(toQString(text));
-}
-
-void QtRuntime::requireList(Control list) const
-{
-    if (list != Control::RouteList) {
-        throw RuntimeError(u"Not a list box");
-    }
-}
-
-void QtRuntime::clearList(Control list)
-{
-    requireList(list);
     window_->routeList().clear();
     window_->list()->scrollToTop();
 }
 
-void QtRuntime::appendListItem(Control list, ListEntry entry)
+void QtRuntime::appendRoute(ListEntry entry)
 {
-    requireList(list);
     window_->routeList().append(toQString(entry.text), entry.routeTextAt);
 }
 
-std::int32_t QtRuntime::listCount(Control list)
+int QtRuntime::routeCount()
 {
-    requireList(list);
-    return static_cast<std::int32_t>(window_->routeList().entryCount());
+    return static_cast<int>(window_->routeList().entryCount());
 }
 
-std::optional<std::int32_t> QtRuntime::selectedListItem(Control list)
+std::optional<int> QtRuntime::selectedRoute()
 {
-    requireList(list);
     const QModelIndexList selected = window_->list()->selectionModel()->selectedIndexes();
     if (selected.isEmpty()) {
         return std::nullopt;
@@ -138,63 +114,42 @@ std::optional<std::int32_t> QtRuntime::selectedListItem(Control list)
     return selected.front().row();
 }
 
-ListEntry QtRuntime::listItem(Control list, std::int32_t index)
+ListEntry QtRuntime::route(int index)
 {
-    requireList(list);
     const RouteListModel& entries = window_->routeList();
     if (index < 0 || index >= entries.entryCount()) {
-        throw RuntimeError(u"Invalid list index");
+        throw RuntimeError(u"No list entry at that index");
     }
     return { toText(entries.entry(index)), entries.routeTextAt(index) };
 }
 
-void QtRuntime::describeList(Control list, const Text& description)
+void QtRuntime::describeRoutes(const Text& description)
 {
-    requireList(list);
     window_->list()->setAccessibleDescription(toQString(description));
 }
 
-void QtRuntime::clearClipboard()
-{
-    QGuiApplication::clipboard()->clear();
-}
-
-void QtRuntime::setClipboardText(const Text& text)
+void QtRuntime::copyToClipboard(const Text& text)
 {
     QGuiApplication::clipboard()->setText(toQString(text));
 }
 
-float QtRuntime::screenWidth()
+TwipSize QtRuntime::screenSize()
 {
-    return twips(QGuiApplication::primaryScreen()->geometry().width());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return { twips(screen.width()), twips(screen.height()) };
 }
 
-float QtRuntime::screenHeight()
-{
-    return twips(QGuiApplication::primaryScreen()->geometry().height());
-}
-
-float QtRuntime::windowWidth()
+TwipSize QtRuntime::windowSize()
 {
     const QMargins frame = frameMargins(*window_);
-    return twips(window_->width() + frame.left() + frame.right());
-}
-
-float QtRuntime::windowHeight()
-{
-    const QMargins frame = frameMargins(*window_);
-    return twips(window_->height() + frame.top() + frame.bottom());
+    return { twips(window_->width() + frame.left() + frame.right()),
+        twips(window_->height() + frame.top() + frame.bottom()) };
 }
 
 // A top-level widget's position is that of its frame's outer corner.
-void QtRuntime::setWindowLeft(float left)
+void QtRuntime::moveWindow(float left, float top)
 {
-    window_->move(pixels(left), window_->pos().y());
-}
-
-void QtRuntime::setWindowTop(float top)
-{
-    window_->move(window_->pos().x(), pixels(top));
+    window_->move(pixels(left), pixels(top));
 }
 
 Text QtRuntime::programDirectory()

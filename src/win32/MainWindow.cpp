@@ -419,9 +419,9 @@ LRESULT CALLBACK MainWindow::fieldProcedure(HWND field, UINT message, WPARAM wPa
     auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(field, GWLP_USERDATA));
     const LRESULT result = CallWindowProcW(self->editProcedure_, field, message, wParam, lParam);
     if (message == WM_LBUTTONDBLCLK) {
-        const Control which = field == self->controlHandle(Control::OriginField)
-            ? Control::OriginField
-            : Control::DestinationField;
+        const Airport which = field == self->controlHandle(Control::OriginField)
+            ? Airport::Origin
+            : Airport::Destination;
         self->runProcedure([which](MainForm& form) { form.emptyField(which); });
     }
     return result;

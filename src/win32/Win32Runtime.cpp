@@ -22,123 +22,84 @@ void Win32Runtime::start(MainForm& form, int showCommand)
     window_.open(form, showCommand);
 }
 
-HWND Win32Runtime::control(Control control, ControlKind kind) const
+Text Win32Runtime::codeText(Airport airport)
 {
-    if (definitionOf(control).kind != kind) {
-        throw RuntimeError(
-            Text { definitionOf(control).name } + u" is not the kind of control asked for");
-    }
-    return window_.controlHandle(control);
+    return windowText(window_.controlHandle(codeField(airport)));
 }
 
-RouteListBox& Win32Runtime::routeList(Control list) const
+void Win32Runtime::setCodeText(Airport airport, const Text& text)
 {
-    control(list, ControlKind::ListBox);
-    return window_.routeList();
+    setWindowText(window_.controlHandle(codeField(airport)), text);
 }
 
-Text Win32Runtime::fieldText(Control field)
+void Win32Runtime::setRouteHeader(const Text& text)
 {
-    return windowText(control(field, ControlKind::TextField));
+    setWindowText(window_.controlHandle(Control::RouteHeader), text);
 }
 
-void Win32Runtime::setFieldText(Control field, const Text& text)
+void Win32Runtime::clearRoutes()
 {
-    setWindowText(control(field, ControlKind::TextField), text);
-}
-
-void Win32Runtime::setLabelCaption(Control label, const Text& text)
-{
-    setWindowText(control(label, ControlKind::Label), text);
-}
-
-void Win32Runtime::clearList(Control list)
-{
-    routeList(list).clear();
+    window_.routeList().clear();
 }
 
 // The list box is told of new entries, and drawn again, at a pump now and
 // then and when the procedure ends: per entry, both would cost far more
 // than the entry.
-void Win32Runtime::appendListItem(Control list, ListEntry entry)
+void Win32Runtime::appendRoute(ListEntry entry)
 {
-    routeList(list).append(std::move(entry));
+    window_.routeList().append(std::move(entry));
 }
 
-std::int32_t Win32Runtime::listCount(Control list)
+int Win32Runtime::routeCount()
 {
-    return static_cast<std::int32_t>(routeList(list).size());
+    return static_cast<int>(window_.routeList().size());
 }
 
-void Win32Runtime::describeList(Control list, const Text& description)
+void Win32Runtime::describeRoutes(const Text& description)
 {
-    routeList(list).describe(description);
+    window_.routeList().describe(description);
 }
 
-std::optional<std::int32_t> Win32Runtime::selectedListItem(Control list)
+std::optional<int> Win32Runtime::selectedRoute()
 {
-    const std::optional<std::size_t> selected = routeList(list).selected();
+    const std::optional<std::size_t> selected = window_.routeList().selected();
     if (!selected) {
         return std::nullopt;
     }
-    return static_cast<std::int32_t>(*selected);
+    return static_cast<int>(*selected);
 }
 
-ListEntry Win32Runtime::listItem(Control list, std::int32_t index)
+ListEntry Win32Runtime::route(int index)
 {
-    const RouteListBox& routes = routeList(list);
+    const RouteListBox& routes = window_.routeList();
     if (index < 0 || static_cast<std::size_t>(index) >= routes.size()) {
         throw RuntimeError(u"No list entry at that index");
     }
     return routes.entry(static_cast<std::size_t>(index));
 }
 
-void Win32Runtime::clearClipboard()
+void Win32Runtime::copyToClipboard(const Text& text)
 {
     emptyClipboard(window_.handle());
-}
-
-void Win32Runtime::setClipboardText(const Text& text)
-{
     putClipboardText(window_.handle(), text);
 }
 
-float Win32Runtime::screenWidth()
+TwipSize Win32Runtime::screenSize()
 {
-    return toTwips(GetSystemMetricsForDpi(SM_CXSCREEN, window_.dpi()));
+    return { toTwips(GetSystemMetricsForDpi(SM_CXSCREEN, window_.dpi())),
+        toTwips(GetSystemMetricsForDpi(SM_CYSCREEN, window_.dpi())) };
 }
 
-float Win32Runtime::screenHeight()
-{
-    return toTwips(GetSystemMetricsForDpi(SM_CYSCREEN, window_.dpi()));
-}
-
-float Win32Runtime::windowWidth()
+TwipSize Win32Runtime::windowSize()
 {
     const RECT outer = outerRectangle();
-    return toTwips(outer.right - outer.left);
+    return { toTwips(outer.right - outer.left), toTwips(outer.bottom - outer.top) };
 }
 
-float Win32Runtime::windowHeight()
+void Win32Runtime::moveWindow(float left, float top)
 {
-    const RECT outer = outerRectangle();
-    return toTwips(outer.bottom - outer.top);
-}
-
-void Win32Runtime::setWindowLeft(float left)
-{
-    moveWindow(twipsToPixels(left, window_.dpi()), outerRectangle().top);
-}
-
-void Win32Runtime::setWindowTop(float top)
-{
-    moveWindow(outerRectangle().left, twipsToPixels(top, window_.dpi()));
-}
-
-void Win32Runtime::moveWindow(int left, int top)
-{
-    if (!SetWindowPos(window_.handle(), nullptr, left, top, 0, 0,
-            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)) {
+    if (!SetWindowPos(window_.handle(), nullptr, twipsToPixels(left, window_.dpi()),
+            twipsToPixels(top, window_.dpi()), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)) {
         throw systemError(u"Cannot move the window");
     }
 }

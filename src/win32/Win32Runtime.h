@@ -22,35 +22,28 @@ public:
         return window_;
     }
 
-    Text fieldText(Control field) override;
-    void setFieldText(Control field, const Text& text) override;
-    void setLabelCaption(Control label, const Text& text) override;
-    void clearList(Control list) override;
-    void appendListItem(Control list, ListEntry entry) override;
-    std::int32_t listCount(Control list) override;
-    std::optional<std::int32_t> selectedListItem(Control list) override;
-    ListEntry listItem(Control list, std::int32_t index) override;
-    void describeList(Control list, const Text& description) override;
-    void clearClipboard() override;
-    void setClipboardText(const Text& text) override;
-    float screenWidth() override;
-    float screenHeight() override;
-    float windowWidth() override;
-    float windowHeight() override;
-    void setWindowLeft(float left) override;
-    void setWindowTop(float top) override;
+    Text codeText(Airport airport) override;
+    void setCodeText(Airport airport, const Text& text) override;
+    void setRouteHeader(const Text& text) override;
+    void clearRoutes() override;
+    void appendRoute(ListEntry entry) override;
+    int routeCount() override;
+    std::optional<int> selectedRoute() override;
+    ListEntry route(int index) override;
+    void describeRoutes(const Text& description) override;
+    void showProblem(const Problem& problem) override;
+    void clearProblem() override;
+    void copyToClipboard(const Text& text) override;
+    TwipSize screenSize() override;
+    TwipSize windowSize() override;
+    void moveWindow(float left, float top) override;
     Text programDirectory() override;
     void pumpEvents() override;
     void endProgram() override;
     Text upperCase(const Text& text) override;
-    void showProblem(const Problem& problem) override;
-    void clearProblem() override;
 
 private:
-    HWND control(Control control, ControlKind kind) const;
-    RouteListBox& routeList(Control list) const;
     RECT outerRectangle() const;
-    void moveWindow(int left, int top);
     float toTwips(int pixels) const;
 
     Text programDirectory_;

@@ -33,19 +33,20 @@ void FormLoadPlacementTest::outerSizeIncludesTheFrame()
 {
     kelvaro::test::StartedWindow window(QDir::tempPath());
     const QRect outer = window.runtime.window().frameGeometry();
-    QCOMPARE(window.runtime.windowWidth(), float(outer.width() * 15));
-    QCOMPARE(window.runtime.windowHeight(), float(outer.height() * 15));
+    const kelvaro::TwipSize windowSize = window.runtime.windowSize();
+    QCOMPARE(windowSize.width, float(outer.width() * 15));
+    QCOMPARE(windowSize.height, float(outer.height() * 15));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QCOMPARE(window.runtime.screenWidth(), float(screen.width() * 15));
-    QCOMPARE(window.runtime.screenHeight(), float(screen.height() * 15));
+    const kelvaro::TwipSize screenSize = window.runtime.screenSize();
+    QCOMPARE(screenSize.width, float(screen.width() * 15));
+    QCOMPARE(screenSize.height, float(screen.height() * 15));
 }
 
 void FormLoadPlacementTest::movesPlaceTheOuterEdge()
 {
     kelvaro::test::StartedWindow window(QDir::tempPath());
     const QSize outerSize = window.runtime.window().frameGeometry().size();
-    window.runtime.setWindowLeft(-150);
-    window.runtime.setWindowTop(300);
+    window.runtime.moveWindow(-150, 300);
     QTRY_COMPARE(window.runtime.window().frameGeometry(), QRect(QPoint(-10, 20), outerSize));
 }
 

@@ -255,7 +255,7 @@ void MainWindowTest::listTakesOneSelectionInAppendOrder()
     QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(list->modelColumn(), 0);
     for (const char16_t* entry : { u"ZZZ,001 / B", u"AAA,002 / A" }) {
-        window_->runtime.appendListItem(Control::RouteList, { entry, 10 });
+        window_->runtime.appendRoute({ entry, 10 });
     }
     QTRY_COMPARE(window_->shownEntries(), (QStringList { "ZZZ,001 / B", "AAA,002 / A" }));
 }

@@ -85,7 +85,7 @@ private:
     }
     int entryCount() const
     {
-        return window_->runtime.listCount(Control::RouteList);
+        return window_->runtime.routeCount();
     }
 
     std::unique_ptr<kelvaro::test::RouteDirectory> routes_;
@@ -143,16 +143,14 @@ void QtRuntimeEventsTest::mouseClickInTheListCopiesTheRoute()
     const QRect second = list()->visualRect(list()->model()->index(1, 0));
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, second.center());
     QCOMPARE(clipboardText(), "ROUTE TWO");
-    QCOMPARE(
-        window_->runtime.selectedListItem(Control::RouteList), std::optional<std::int32_t> { 1 });
+    QCOMPARE(window_->runtime.selectedRoute(), std::optional<int> { 1 });
 }
 
 // Laying out a row of millions of characters would freeze the window.
 void QtRuntimeEventsTest::longEntryIsShownCutAndCopiedWhole()
 {
     const QString route(20000, u'r');
-    window_->runtime.appendListItem(
-        Control::RouteList, { kelvaro::toText(QStringLiteral("ABC,001 / ") + route), 10 });
+    window_->runtime.appendRoute({ kelvaro::toText(QStringLiteral("ABC,001 / ") + route), 10 });
     QTRY_COMPARE(list()->model()->rowCount(), 1);
     const QString shown = list()->model()->index(0, 0).data().toString();
     QCOMPARE(shown.size(), 10001);
@@ -164,10 +162,9 @@ void QtRuntimeEventsTest::longEntryIsShownCutAndCopiedWhole()
 
 void QtRuntimeEventsTest::listScrollsSidewaysToTheLongestRoute()
 {
-    window_->runtime.appendListItem(Control::RouteList, { u"ABC,001 / SHORT", 10 });
-    window_->runtime.appendListItem(
-        Control::RouteList, { u"ABC,002 / " + kelvaro::Text(300, u'W'), 10 });
-    window_->runtime.appendListItem(Control::RouteList, { u"ABC,003 / SHORT AGAIN", 10 });
+    window_->runtime.appendRoute({ u"ABC,001 / SHORT", 10 });
+    window_->runtime.appendRoute({ u"ABC,002 / " + kelvaro::Text(300, u'W'), 10 });
+    window_->runtime.appendRoute({ u"ABC,003 / SHORT AGAIN", 10 });
     QTRY_COMPARE(list()->model()->rowCount(), 3);
     QTRY_VERIFY(list()->horizontalScrollBar()->maximum() > list()->viewport()->width());
     const QModelIndex longest = list()->model()->index(1, 0);
@@ -370,7 +367,7 @@ void QtRuntimeEventsTest::missingRouteFileIsShownUntilTheNextQuery()
     QVERIFY(hint->text().size() > path.size() + 14);
     const QColor problemColour = hint->palette().color(QPalette::WindowText);
     QVERIFY(problemColour.red() > 2 * std::max(problemColour.green(), problemColour.blue()));
-    QCOMPARE(elsewhere.runtime.listCount(Control::RouteList), 0);
+    QCOMPARE(elsewhere.runtime.routeCount(), 0);
 
     QDir().mkpath(routes_->path() + "/missing");
     QFile::copy(routes_->path() + "/routes.txt", path);
@@ -379,7 +376,7 @@ void QtRuntimeEventsTest::missingRouteFileIsShownUntilTheNextQuery()
     QTest::mouseClick(elsewhere.control(Control::GetRouteButton), Qt::LeftButton);
     QCOMPARE(hint->text(), hintText);
     QCOMPARE(hint->palette().color(QPalette::WindowText), hintColour);
-    QCOMPARE(elsewhere.runtime.listCount(Control::RouteList), 3);
+    QCOMPARE(elsewhere.runtime.routeCount(), 3);
 }
 
 void QtRuntimeEventsTest::longPathIsShortenedInTheHintAndWholeInItsTooltip()

@@ -110,27 +110,27 @@ TEST_F(MainWindowEventsTest, GetTheRouteListsTheMatchingRoutesInFileOrder)
 TEST_F(MainWindowEventsTest, LongEntryIsKeptWholeUntilTheListIsCleared)
 {
     const Text route(20000, u'r');
-    runtime_->appendListItem(Control::RouteList, { u"ABC,001 / " + route, 10 });
-    EXPECT_EQ(runtime_->listItem(Control::RouteList, 0).routeText(), route);
-    runtime_->clearList(Control::RouteList);
-    runtime_->appendListItem(Control::RouteList, { u"ABC,001 / R", 10 });
-    EXPECT_EQ(runtime_->listItem(Control::RouteList, 0).routeText(), u"R");
+    runtime_->appendRoute({ u"ABC,001 / " + route, 10 });
+    EXPECT_EQ(runtime_->route(0).routeText(), route);
+    runtime_->clearRoutes();
+    runtime_->appendRoute({ u"ABC,001 / R", 10 });
+    EXPECT_EQ(runtime_->route(0).routeText(), u"R");
 }
 
 TEST_F(MainWindowEventsTest, TheListScrollsSidewaysAsFarAsItsWidestEntry)
 {
-    runtime_->appendListItem(Control::RouteList, { u"ABC,001 / SHORT", 10 });
+    runtime_->appendRoute({ u"ABC,001 / SHORT", 10 });
     const HWND list = handleOf(Control::RouteList);
     RECT client {};
     GetClientRect(list, &client);
     EXPECT_LE(SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0), client.right);
-    runtime_->appendListItem(Control::RouteList, { u"ABC,002 / " + Text(400, u'W'), 10 });
+    runtime_->appendRoute({ u"ABC,002 / " + Text(400, u'W'), 10 });
     // The list widens as it is drawn again, at a pump.
     EXPECT_TRUE(processUntil([&] {
         runtime_->pumpEvents();
         return SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0) > 2 * client.right;
     }));
-    runtime_->clearList(Control::RouteList);
+    runtime_->clearRoutes();
     EXPECT_EQ(SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0), 0);
 }
 
@@ -266,7 +266,7 @@ TEST_F(MainWindowEventsTest, TheListTakesMoreEntriesThanASixteenBitCount)
     }
     writeRoutes(routes);
     query(u"EDDF", u"EDDM", entries);
-    EXPECT_EQ(runtime_->listCount(Control::RouteList), entries);
+    EXPECT_EQ(runtime_->routeCount(), entries);
     EXPECT_EQ(listEntry(entries - 1), u"340,IFR / ROUTE 39999");
     pressKey(handleOf(Control::RouteList), VK_END);
     EXPECT_TRUE(processUntil([] { return clipboardText() == u"ROUTE 39999"; }))
@@ -279,11 +279,11 @@ TEST_F(MainWindowEventsTest, TheListKeepsItsSelectionAndTopRowAsItGrows)
     const HWND list = handleOf(Control::RouteList);
     const auto append = [&](int entries) {
         for (int entry = 0; entry < entries; ++entry) {
-            runtime_->appendListItem(Control::RouteList, { u"ABC,001 / ROUTE", 10 });
+            runtime_->appendRoute({ u"ABC,001 / ROUTE", 10 });
         }
         return processUntil([&] {
             runtime_->pumpEvents();
-            return listCount() == runtime_->listCount(Control::RouteList);
+            return listCount() == runtime_->routeCount();
         });
     };
     ASSERT_TRUE(append(100));

@@ -93,7 +93,7 @@ int MainWindowFixture::listCount() const
 
 Text MainWindowFixture::listEntry(int index) const
 {
-    return runtime_->listItem(Control::RouteList, index).text;
+    return runtime_->route(index).text;
 }
 
 void MainWindowFixture::query(const Text& origin, const Text& destination, int expectedEntries)

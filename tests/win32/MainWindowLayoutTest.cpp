@@ -159,7 +159,7 @@ TEST_F(MainWindowLayoutTest, DrawsARowInTheListsColoursOrHighlightedAndItsFocus)
         { "selected", ODS_SELECTED, GetSysColor(COLOR_HIGHLIGHT) },
         { "focused", ODS_FOCUS, RGB(0xFF, 0xFF, 0xC0) },
     };
-    runtime_->appendListItem(Control::RouteList, { u"ABC,001 / ROUTE", 10 });
+    runtime_->appendRoute({ u"ABC,001 / ROUTE", 10 });
     constexpr int width = 300;
     constexpr int height = 20;
     HDC screen = GetDC(nullptr);

@@ -19,4 +19,12 @@ enum class Control {
 
 inline constexpr int controlCount = 10;
 
+// The airport a code field holds the code of.
+enum class Airport { Origin, Destination };
+
+constexpr Control codeField(Airport airport)
+{
+    return airport == Airport::Origin ? Control::OriginField : Control::DestinationField;
+}
+
 } // namespace kelvaro

@@ -6,14 +6,13 @@ namespace kelvaro {
 void MainForm::copySelectedRoute()
 {
     try {
-        const std::optional<std::int32_t> selected = runtime_.selectedListItem(Control::RouteList);
+        const std::optional<int> selected = runtime_.selectedRoute();
         if (!selected) {
             return;
         }
         // The route text as the entry was made, also when its prefix is short.
-        const ListEntry entry = runtime_.listItem(Control::RouteList, *selected);
-        runtime_.clearClipboard();
-        runtime_.setClipboardText(Text(entry.routeText()));
+        const ListEntry entry = runtime_.route(*selected);
+        runtime_.copyToClipboard(Text(entry.routeText()));
     } catch (const RuntimeError& error) {
         showFailure({ {}, error.message() });
     }

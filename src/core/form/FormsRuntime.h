@@ -5,44 +5,54 @@
 #include "core/routes/ListEntry.h"
 #include "core/text/Text.h"
 
-#include <cstdint>
 #include <optional>
 
 namespace kelvaro {
 
+// A size in twips.
+struct TwipSize {
+    float width = 0;
+    float height = 0;
+};
+
 // The services through which the window's procedures reach the controls, the
-// clipboard and the screen. Every service but pumpEvents and endProgram may
-// fail by throwing RuntimeError; a service given a control of the wrong kind
-// fails too. Sizes and positions are in twips.
+// clipboard and the screen, each for the one control it serves. Every
+// service but pumpEvents and endProgram may fail by throwing RuntimeError.
 class FormsRuntime {
 public:
     virtual ~FormsRuntime() = default;
 
-    virtual Text fieldText(Control field) = 0;
-    virtual void setFieldText(Control field, const Text& text) = 0;
-    virtual void setLabelCaption(Control label, const Text& text) = 0;
+    // The code field of an airport.
+    virtual Text codeText(Airport airport) = 0;
+    virtual void setCodeText(Airport airport, const Text& text) = 0;
 
-    virtual void clearList(Control list) = 0;
-    virtual void appendListItem(Control list, ListEntry entry) = 0;
-    virtual std::int32_t listCount(Control list) = 0;
-    // The index of the selected item, at the same cost at any list length;
+    // The header above the route list: the codes that were searched for.
+    virtual void setRouteHeader(const Text& text) = 0;
+
+    // The route list.
+    virtual void clearRoutes() = 0;
+    virtual void appendRoute(ListEntry entry) = 0;
+    virtual int routeCount() = 0;
+    // The index of the selected route, at the same cost at any list length;
     // nothing while none is selected.
-    virtual std::optional<std::int32_t> selectedListItem(Control list) = 0;
-    virtual ListEntry listItem(Control list, std::int32_t index) = 0;
+    virtual std::optional<int> selectedRoute() = 0;
+    virtual ListEntry route(int index) = 0;
     // What the list holds after a query, for assistive technology to tell;
     // nothing on the screen changes.
-    virtual void describeList(Control list, const Text& description) = 0;
+    virtual void describeRoutes(const Text& description) = 0;
 
-    virtual void clearClipboard() = 0;
-    virtual void setClipboardText(const Text& text) = 0;
+    // The hint: a problem shows in its place until clearProblem restores it.
+    virtual void showProblem(const Problem& problem) = 0;
+    virtual void clearProblem() = 0;
 
-    virtual float screenWidth() = 0;
-    virtual float screenHeight() = 0;
+    // The clipboard then holds the text alone.
+    virtual void copyToClipboard(const Text& text) = 0;
+
+    virtual TwipSize screenSize() = 0;
     // The window's outer size, frame and title bar included.
-    virtual float windowWidth() = 0;
-    virtual float windowHeight() = 0;
-    virtual void setWindowLeft(float left) = 0;
-    virtual void setWindowTop(float top) = 0;
+    virtual TwipSize windowSize() = 0;
+    // Puts the window's outer top left corner at left, top of the screen.
+    virtual void moveWindow(float left, float top) = 0;
 
     // The directory of the program's file, without a trailing separator.
     virtual Text programDirectory() = 0;
@@ -56,10 +66,6 @@ public:
     // Every letter to its capital form, as the platform's text conversion gives
     // it, one character for one: the text keeps its length.
     virtual Text upperCase(const Text& text) = 0;
-
-    // Shows a problem in the hint's place until clearProblem restores the hint.
-    virtual void showProblem(const Problem& problem) = 0;
-    virtual void clearProblem() = 0;
 };
 
 } // namespace kelvaro

@@ -28,17 +28,17 @@ void MainForm::runQuery()
     std::optional<Problem> problem;
     try {
         runtime_.clearProblem();
-        runtime_.clearList(Control::RouteList);
+        runtime_.clearRoutes();
         // The codes are searched for in capitals; what is typed at a pump
         // after its field was upper-cased is searched for as it stands.
-        upperCaseField(Control::OriginField);
+        upperCaseField(Airport::Origin);
         pump();
-        upperCaseField(Control::DestinationField);
+        upperCaseField(Airport::Destination);
         pump();
         // Both fields are read anew, origin first: a pump may have changed them.
-        const Text origin = runtime_.fieldText(Control::OriginField);
-        const Text destination = runtime_.fieldText(Control::DestinationField);
-        runtime_.setLabelCaption(Control::RouteHeader, origin + u" - " + destination);
+        const Text origin = runtime_.codeText(Airport::Origin);
+        const Text destination = runtime_.codeText(Airport::Destination);
+        runtime_.setRouteHeader(origin + u" - " + destination);
         problem = search();
     } catch (const QueryStopped&) {
         // The query that stops this one, or the program's end, has the last word.
@@ -57,16 +57,15 @@ void MainForm::describeOutcome(const std::optional<Problem>& problem)
     // The list's content is told as it stands: a list that could not be
     // cleared still holds the earlier query's routes.
     try {
-        runtime_.describeList(Control::RouteList,
-            listOutcome(
-                runtime_.listCount(Control::RouteList), problem ? wording(*problem) : Text {}));
+        runtime_.describeRoutes(
+            listOutcome(runtime_.routeCount(), problem ? wording(*problem) : Text {}));
     } catch (const RuntimeError&) {
     }
 }
 
-void MainForm::upperCaseField(Control field)
+void MainForm::upperCaseField(Airport airport)
 {
-    runtime_.setFieldText(field, runtime_.upperCase(runtime_.fieldText(field)));
+    runtime_.setCodeText(airport, runtime_.upperCase(runtime_.codeText(airport)));
 }
 
 } // namespace kelvaro

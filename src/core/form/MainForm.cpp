@@ -16,14 +16,15 @@ void MainForm::centreWindow()
     try {
         // Single-precision throughout, nothing made whole: the window's
         // outer rectangle ends up centred on the screen.
-        float horizontal = runtime_.screenWidth() / 15;
-        float vertical = runtime_.screenHeight() / 15;
-        const float width = runtime_.windowWidth() / 15;
-        const float height = runtime_.windowHeight() / 15;
+        const TwipSize screen = runtime_.screenSize();
+        const TwipSize window = runtime_.windowSize();
+        float horizontal = screen.width / 15;
+        float vertical = screen.height / 15;
+        const float width = window.width / 15;
+        const float height = window.height / 15;
         horizontal = ((horizontal - width) / 2) * 15;
         vertical = ((vertical - height) / 2) * 15;
-        runtime_.setWindowLeft(horizontal);
-        runtime_.setWindowTop(vertical);
+        runtime_.moveWindow(horizontal, vertical);
     } catch (const RuntimeError& error) {
         showFailure({ {}, error.message() });
     }
@@ -40,10 +41,10 @@ void MainForm::windowClosing()
     ending_ = true;
 }
 
-void MainForm::emptyField(Control field)
+void MainForm::emptyField(Airport airport)
 {
     try {
-        runtime_.setFieldText(field, Text {});
+        runtime_.setCodeText(airport, Text {});
     } catch (const RuntimeError& error) {
         showFailure({ {}, error.message() });
     }

@@ -31,7 +31,7 @@ public:
     // A route was selected: its route text goes to the clipboard.
     void copySelectedRoute();
     // A double click in a code field.
-    void emptyField(Control field);
+    void emptyField(Airport airport);
 
     // The window is closing from its title bar: a running query stops at its
     // next pump, and no procedure runs any more.
@@ -41,7 +41,7 @@ private:
     struct QueryStopped { };
 
     void runQuery();
-    void upperCaseField(Control field);
+    void upperCaseField(Airport airport);
     // Gives the problem that ended or spoiled the search, or nothing.
     std::optional<Problem> search();
     void describeOutcome(const std::optional<Problem>& problem);

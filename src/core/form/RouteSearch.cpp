@@ -51,8 +51,8 @@ std::optional<Problem> MainForm::search()
     Text origin;
     Text destination;
     const auto readCodes = [&] {
-        skipOnFailure([&] { origin = runtime_.fieldText(Control::OriginField); });
-        skipOnFailure([&] { destination = runtime_.fieldText(Control::DestinationField); });
+        skipOnFailure([&] { origin = runtime_.codeText(Airport::Origin); });
+        skipOnFailure([&] { destination = runtime_.codeText(Airport::Destination); });
         scan.setCodes(origin, destination);
     };
     readCodes();
@@ -71,7 +71,7 @@ std::optional<Problem> MainForm::search()
         // A line is whole when its end was read before the loss.
         if (stop == RouteScan::Stop::entry && (!loss || scan.entryLineEnd() < loss->lostAt)) {
             try {
-                runtime_.appendListItem(Control::RouteList, scan.takeEntry());
+                runtime_.appendRoute(scan.takeEntry());
             } catch (const RuntimeError& error) {
                 ++lostEntries;
                 lostReason = error.message();

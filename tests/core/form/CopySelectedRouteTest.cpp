@@ -17,14 +17,14 @@ using testing::ScriptedRuntime;
 struct CopyCase {
     const char* name;
     std::vector<ListEntry> entries;
-    std::int32_t selected;
+    int selected;
     Text clipboard;
     bool copies = true;
 };
 
 class CopySelectedRouteTest : public ::testing::TestWithParam<CopyCase> { };
 
-TEST_P(CopySelectedRouteTest, EmptiesTheClipboardThenPutsTheSelectedEntrysRouteText)
+TEST_P(CopySelectedRouteTest, PutsTheSelectedEntrysRouteTextAloneOnTheClipboard)
 {
     const CopyCase& c = GetParam();
     ScriptedRuntime runtime;
@@ -39,12 +39,12 @@ TEST_P(CopySelectedRouteTest, EmptiesTheClipboardThenPutsTheSelectedEntrysRouteT
     std::vector<std::string> clipboardCalls;
     std::ranges::copy_if(runtime.calls(), std::back_inserter(clipboardCalls),
         [](const std::string& call) { return call.find("Clipboard") != std::string::npos; });
-    const std::vector<std::string> copying { "clearClipboard()",
-        "setClipboardText(" + testing::utf8(c.clipboard) + ")" };
+    const std::vector<std::string> copying { "copyToClipboard(" + testing::utf8(c.clipboard)
+        + ")" };
     EXPECT_EQ(clipboardCalls, c.copies ? copying : std::vector<std::string> {});
     // The selection is asked for, not looked for entry by entry.
-    EXPECT_TRUE(runtime.callsTo("listCount").empty());
-    EXPECT_LE(runtime.callsTo("listItem").size(), 1U);
+    EXPECT_TRUE(runtime.callsTo("routeCount").empty());
+    EXPECT_LE(runtime.callsTo("route").size(), 1U);
 }
 
 const std::vector<ListEntry> threeEntries { { u"111,111 / A", 10 }, { u"222,222 / B", 10 },
@@ -73,8 +73,7 @@ TEST(CopySelectedRouteRepeatTest, EveryClickCopiesAnew)
     form.copySelectedRoute();
     form.copySelectedRoute();
 
-    EXPECT_EQ(runtime.callsTo("clearClipboard").size(), 2U);
-    EXPECT_EQ(runtime.callsTo("setClipboardText").size(), 2U);
+    EXPECT_EQ(runtime.callsTo("copyToClipboard").size(), 2U);
 }
 
 struct FailingCopyCase {
@@ -101,10 +100,9 @@ TEST_P(FailingServiceInTheCopyTest, EndsTheCopyAndShowsTheProblem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Services, FailingServiceInTheCopyTest,
-    ::testing::Values(FailingCopyCase { "SelectedListItem", "selectedListItem", u"earlier" },
-        FailingCopyCase { "ListItem", "listItem", u"earlier" },
-        FailingCopyCase { "ClearClipboard", "clearClipboard", u"earlier" },
-        FailingCopyCase { "SetClipboardTextLeavesItEmpty", "setClipboardText", u"" }),
+    ::testing::Values(FailingCopyCase { "SelectedRoute", "selectedRoute", u"earlier" },
+        FailingCopyCase { "Route", "route", u"earlier" },
+        FailingCopyCase { "CopyToClipboard", "copyToClipboard", u"earlier" }),
     testing::CaseName {});
 
 } // namespace

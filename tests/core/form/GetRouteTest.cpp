@@ -39,13 +39,13 @@ TEST_P(RouteQueryCodesTest, WritesCapitalsBackAndShowsTheHeader)
     const QueryCase& c = GetParam();
     ScriptedRuntime runtime("");
     MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.type(Control::OriginField, c.origin);
-    runtime.type(Control::DestinationField, c.destination);
+    runtime.type(Airport::Origin, c.origin);
+    runtime.type(Airport::Destination, c.destination);
 
     form.getRoute();
 
-    EXPECT_EQ(runtime.field(Control::OriginField), c.shownOrigin);
-    EXPECT_EQ(runtime.field(Control::DestinationField), c.shownDestination);
+    EXPECT_EQ(runtime.code(Airport::Origin), c.shownOrigin);
+    EXPECT_EQ(runtime.code(Airport::Destination), c.shownDestination);
     EXPECT_EQ(runtime.header(), c.header);
 }
 
@@ -65,15 +65,15 @@ TEST(RouteQueryTest, RunsItsStepsInOrderBeforeTheSearch)
 {
     ScriptedRuntime runtime("");
     MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.type(Control::OriginField, u"eddf");
-    runtime.type(Control::DestinationField, u"eddm");
+    runtime.type(Airport::Origin, u"eddf");
+    runtime.type(Airport::Destination, u"eddm");
 
     form.getRoute();
 
-    const std::vector<std::string> steps { "clearProblem()", "clearList(List1)", "fieldText(Text3)",
-        "upperCase(eddf)", "setFieldText(Text3,EDDF)", "pumpEvents()", "fieldText(Text4)",
-        "upperCase(eddm)", "setFieldText(Text4,EDDM)", "pumpEvents()", "fieldText(Text3)",
-        "fieldText(Text4)", "setLabelCaption(Label3,EDDF - EDDM)", "programDirectory()" };
+    const std::vector<std::string> steps { "clearProblem()", "clearRoutes()", "codeText(origin)",
+        "upperCase(eddf)", "setCodeText(origin,EDDF)", "pumpEvents()", "codeText(destination)",
+        "upperCase(eddm)", "setCodeText(destination,EDDM)", "pumpEvents()", "codeText(destination)",
+        "codeText(origin)", "setRouteHeader(EDDF - EDDM)", "programDirectory()" };
     ASSERT_GE(runtime.calls().size(), steps.size());
     std::vector<std::string> calls(
         runtime.calls().begin(), runtime.calls().begin() + std::ssize(steps));
@@ -89,8 +89,8 @@ TEST(RouteQueryTest, SameQueryTwiceGivesTheSameListAndLeavesTheClipboardAlone)
     runtime.setEntries({ { u"old entry", 0 } });
     runtime.select(0);
     runtime.putOnClipboard(u"earlier");
-    runtime.type(Control::OriginField, u"eddf");
-    runtime.type(Control::DestinationField, u"eddm");
+    runtime.type(Airport::Origin, u"eddf");
+    runtime.type(Airport::Destination, u"eddm");
 
     form.getRoute();
     form.getRoute();
@@ -99,8 +99,7 @@ TEST(RouteQueryTest, SameQueryTwiceGivesTheSameListAndLeavesTheClipboardAlone)
     EXPECT_EQ(testing::utf8(runtime.entries()), expected);
     EXPECT_EQ(runtime.listDescription(), u"2 routes");
     EXPECT_EQ(runtime.clipboard(), u"earlier");
-    EXPECT_TRUE(runtime.callsTo("clearClipboard").empty());
-    EXPECT_TRUE(runtime.callsTo("setClipboardText").empty());
+    EXPECT_TRUE(runtime.callsTo("copyToClipboard").empty());
 }
 
 TEST(RouteQueryTest, QueryWithoutMatchesLeavesTheListEmptyUnderTheNewHeader)
@@ -108,8 +107,8 @@ TEST(RouteQueryTest, QueryWithoutMatchesLeavesTheListEmptyUnderTheNewHeader)
     ScriptedRuntime runtime(routeLine("EDDF", "EDDM", "R"));
     MainForm form(runtime, testing::pumpAfterEveryMatch());
     runtime.setEntries({ { u"old entry", 0 } });
-    runtime.type(Control::OriginField, u"lfpg");
-    runtime.type(Control::DestinationField, u"egll");
+    runtime.type(Airport::Origin, u"lfpg");
+    runtime.type(Airport::Destination, u"egll");
 
     form.getRoute();
 
@@ -129,8 +128,8 @@ TEST_P(FailingServiceInTheQueryTest, EndsTheQueryThereAndShowsTheProblem)
 {
     ScriptedRuntime runtime(routeLine("EDDF", "EDDM", "R"));
     MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.type(Control::OriginField, u"eddf");
-    runtime.type(Control::DestinationField, u"eddm");
+    runtime.type(Airport::Origin, u"eddf");
+    runtime.type(Airport::Destination, u"eddm");
     runtime.failOn(GetParam().service, GetParam().call);
 
     form.getRoute();
@@ -149,12 +148,12 @@ TEST_P(FailingServiceInTheQueryTest, EndsTheQueryThereAndShowsTheProblem)
 
 INSTANTIATE_TEST_SUITE_P(Services, FailingServiceInTheQueryTest,
     ::testing::Values(FailingCase { "ClearProblem", "clearProblem", 1 },
-        FailingCase { "ClearList", "clearList", 1 },
-        FailingCase { "ReadingTheOrigin", "fieldText", 1 },
+        FailingCase { "ClearRoutes", "clearRoutes", 1 },
+        FailingCase { "ReadingTheOrigin", "codeText", 1 },
         FailingCase { "UpperCasingTheDestination", "upperCase", 2 },
-        FailingCase { "WritingTheDestinationBack", "setFieldText", 2 },
-        FailingCase { "ReadingAFieldForTheHeader", "fieldText", 3 },
-        FailingCase { "SettingTheHeader", "setLabelCaption", 1 },
+        FailingCase { "WritingTheDestinationBack", "setCodeText", 2 },
+        FailingCase { "ReadingAFieldForTheHeader", "codeText", 3 },
+        FailingCase { "SettingTheHeader", "setRouteHeader", 1 },
         FailingCase { "ProgramDirectory", "programDirectory", 1 }),
     testing::CaseName {});
 
@@ -163,19 +162,18 @@ TEST(FailingServiceInTheSearchTest, FailedAppendLosesOnlyThatEntry)
     ScriptedRuntime runtime(routeLine("EDDF", "EDDM", "R1") + routeLine("EDDF", "EDDM", "R2")
         + routeLine("EDDF", "EDDM", "R3"));
     MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.type(Control::OriginField, u"EDDF");
-    runtime.type(Control::DestinationField, u"EDDM");
-    runtime.failOn("appendListItem", 2);
+    runtime.type(Airport::Origin, u"EDDF");
+    runtime.type(Airport::Destination, u"EDDM");
+    runtime.failOn("appendRoute", 2);
 
     form.getRoute();
 
     const std::vector<std::string> expected { routeEntry("R1"), routeEntry("R3") };
     EXPECT_EQ(testing::utf8(runtime.entries()), expected);
     EXPECT_EQ(runtime.pumpCount(), 2 + 3);
-    EXPECT_EQ(
-        utf8(runtime.hint()), "1 route could not be added to the list: appendListItem failed");
+    EXPECT_EQ(utf8(runtime.hint()), "1 route could not be added to the list: appendRoute failed");
     EXPECT_EQ(utf8(runtime.listDescription()),
-        "2 routes: 1 route could not be added to the list: appendListItem failed");
+        "2 routes: 1 route could not be added to the list: appendRoute failed");
 }
 
 Text cannotRead(const testing::RouteFileFixture& directory, unsigned long error)
@@ -188,7 +186,7 @@ TEST(RouteQueryTest, MissingRouteFileIsShownUntilTheNextQuery)
     ScriptedRuntime runtime;
     MainForm form(runtime, testing::pumpAfterEveryMatch());
     runtime.setEntries({ { u"old entry", 0 } });
-    runtime.type(Control::OriginField, u"EDDF");
+    runtime.type(Airport::Origin, u"EDDF");
 
     form.getRoute();
 
@@ -230,8 +228,8 @@ TEST(RouteQueryTest, ReadErrorInTheMiddleShowsTheProblemAndKeepsTheEntriesBefore
             RouteFile::Loss { bytes.size() - 5, u"Input/output error" });
     };
     MainForm form(runtime, testing::pumpAfterEveryMatch(), failingRead);
-    runtime.type(Control::OriginField, u"EDDF");
-    runtime.type(Control::DestinationField, u"EDDM");
+    runtime.type(Airport::Origin, u"EDDF");
+    runtime.type(Airport::Destination, u"EDDM");
 
     form.getRoute();
 

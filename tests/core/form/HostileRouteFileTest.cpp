@@ -61,8 +61,8 @@ TEST(HostileRouteFileTest, LinkToARegularFileIsRead)
     runtime.routeFile().write(routeLine("EDDF", "EDDM", "R"));
     std::filesystem::rename(runtime.routeFile().path(), target);
     std::filesystem::create_symlink(target, runtime.routeFile().path());
-    runtime.type(Control::OriginField, u"EDDF");
-    runtime.type(Control::DestinationField, u"EDDM");
+    runtime.type(Airport::Origin, u"EDDF");
+    runtime.type(Airport::Destination, u"EDDM");
 
     form.getRoute();
 
@@ -80,8 +80,8 @@ TEST(HostileRouteFileTest, FileThatShrinksWhileReadGivesTheRoutesItStillHolds)
     }
     ScriptedRuntime runtime(bytes);
     MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.type(Control::OriginField, u"EDDF");
-    runtime.type(Control::DestinationField, u"EDDM");
+    runtime.type(Airport::Origin, u"EDDF");
+    runtime.type(Airport::Destination, u"EDDM");
     constexpr std::size_t kept = 4096;
     runtime.atPump(3, [&] { std::filesystem::resize_file(runtime.routeFile().path(), kept); });
 
@@ -108,8 +108,8 @@ TEST_P(ChangeWhileReadTest, GivesTheRoutesOfTheFileThatWasOpened)
     }
     ScriptedRuntime runtime(bytes);
     MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.type(Control::OriginField, u"EDDF");
-    runtime.type(Control::DestinationField, u"EDDM");
+    runtime.type(Airport::Origin, u"EDDF");
+    runtime.type(Airport::Destination, u"EDDM");
     runtime.atPump(3, [&] { GetParam().change(runtime.routeFile().path()); });
 
     form.getRoute();
@@ -145,8 +145,8 @@ TEST(HostileRouteFileTest, LineOf64MiBThatMatchesGivesItsWholeEntry)
 {
     ScriptedRuntime runtime(routeLine("EDDF", "EDDM", hugeRoute) + routeLine("EDDF", "EDDM", "R"));
     MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.type(Control::OriginField, u"EDDF");
-    runtime.type(Control::DestinationField, u"EDDM");
+    runtime.type(Airport::Origin, u"EDDF");
+    runtime.type(Airport::Destination, u"EDDM");
 
     form.getRoute();
 
@@ -163,8 +163,8 @@ TEST(HostileRouteFileTest, EndProgramWhileALongLineIsPassedOverStopsThere)
 {
     ScriptedRuntime runtime(routeLine("EDDF", "EGLL", hugeRoute) + routeLine("EDDF", "EDDM", "R"));
     MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.type(Control::OriginField, u"EDDF");
-    runtime.type(Control::DestinationField, u"EDDM");
+    runtime.type(Airport::Origin, u"EDDF");
+    runtime.type(Airport::Destination, u"EDDM");
     runtime.atPump(3, [&] { form.endProgram(); });
 
     form.getRoute();

@@ -22,15 +22,15 @@ struct PlacementCase {
     float top;
 };
 
-class FormLoadTest : public ::testing::TestWithParam<PlacementCase> { };
+class CentreWindowTest : public ::testing::TestWithParam<PlacementCase> { };
 
-TEST_P(FormLoadTest, CentresTheOuterWindowOnTheScreenLeftThenTop)
+TEST_P(CentreWindowTest, CentresTheOuterWindowOnTheScreen)
 {
     const PlacementCase& c = GetParam();
     ScriptedRuntime runtime;
     MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.setScreenSize(c.screenWidth, c.screenHeight);
-    runtime.setWindowSize(c.windowWidth, c.windowHeight);
+    runtime.setScreenSize({ c.screenWidth, c.screenHeight });
+    runtime.setWindowSize({ c.windowWidth, c.windowHeight });
 
     form.centreWindow();
 
@@ -38,15 +38,13 @@ TEST_P(FormLoadTest, CentresTheOuterWindowOnTheScreenLeftThenTop)
     EXPECT_FLOAT_EQ(*runtime.windowLeft(), c.left);
     EXPECT_FLOAT_EQ(*runtime.windowTop(), c.top);
     const std::vector<std::string>& calls = runtime.calls();
-    ASSERT_EQ(calls.size(), 6U);
-    const std::vector<std::string> reads { "screenWidth()", "screenHeight()", "windowWidth()",
-        "windowHeight()" };
-    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 4), reads);
-    EXPECT_TRUE(calls[4].starts_with("setWindowLeft("));
-    EXPECT_TRUE(calls[5].starts_with("setWindowTop("));
+    ASSERT_EQ(calls.size(), 3U);
+    EXPECT_EQ(calls[0], "screenSize()");
+    EXPECT_EQ(calls[1], "windowSize()");
+    EXPECT_TRUE(calls[2].starts_with("moveWindow("));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FormLoadTest,
+INSTANTIATE_TEST_SUITE_P(Screens, CentreWindowTest,
     ::testing::Values(
         PlacementCase { "WindowOf12120OnScreenOf15360", 15360, 11520, 12120, 4500, 1620, 3510 },
         PlacementCase { "WindowWiderAndHigherThanTheScreen", 9600, 7200, 12120, 9000, -1260, -900 },
@@ -57,12 +55,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, FormLoadTest,
 struct FailingCase {
     const char* name;
     const char* service;
-    bool movedLeft;
 };
 
-class FailingServiceInFormLoadTest : public ::testing::TestWithParam<FailingCase> { };
+class FailingServiceInCentreWindowTest : public ::testing::TestWithParam<FailingCase> { };
 
-TEST_P(FailingServiceInFormLoadTest, EndsThePlacementAndShowsTheProblem)
+TEST_P(FailingServiceInCentreWindowTest, LeavesTheWindowWhereItIsAndShowsTheProblem)
 {
     ScriptedRuntime runtime;
     MainForm form(runtime, testing::pumpAfterEveryMatch());
@@ -70,22 +67,20 @@ TEST_P(FailingServiceInFormLoadTest, EndsThePlacementAndShowsTheProblem)
 
     form.centreWindow();
 
-    EXPECT_EQ(runtime.windowLeft().has_value(), GetParam().movedLeft);
+    EXPECT_FALSE(runtime.windowLeft().has_value());
     EXPECT_FALSE(runtime.windowTop().has_value());
     EXPECT_EQ(runtime.hint(), fromUtf8(GetParam().service) + u" failed");
 }
 
-INSTANTIATE_TEST_SUITE_P(Services, FailingServiceInFormLoadTest,
-    ::testing::Values(FailingCase { "ScreenWidth", "screenWidth", false },
-        FailingCase { "WindowHeight", "windowHeight", false },
-        FailingCase { "SetWindowLeft", "setWindowLeft", false },
-        FailingCase { "SetWindowTop", "setWindowTop", true }),
+INSTANTIATE_TEST_SUITE_P(Services, FailingServiceInCentreWindowTest,
+    ::testing::Values(FailingCase { "ScreenSize", "screenSize" },
+        FailingCase { "WindowSize", "windowSize" }, FailingCase { "MoveWindow", "moveWindow" }),
     testing::CaseName {});
 
 struct DoubleClickCase {
     const char* name;
-    Control field;
-    Control other;
+    Airport field;
+    Airport other;
     Text text;
 };
 
@@ -103,32 +98,30 @@ TEST_P(DoubleClickTest, EmptiesThatFieldAndNothingElse)
 
     form.emptyField(c.field);
 
-    EXPECT_EQ(runtime.field(c.field), u"");
-    EXPECT_EQ(runtime.field(c.other), u"EDDM");
+    EXPECT_EQ(runtime.code(c.field), u"");
+    EXPECT_EQ(runtime.code(c.other), u"EDDM");
     EXPECT_EQ(runtime.entries().size(), 1U);
-    const std::string name = c.field == Control::OriginField ? "Text3" : "Text4";
-    EXPECT_EQ(runtime.calls(), std::vector<std::string> { "setFieldText(" + name + ",)" });
+    const std::string airport = c.field == Airport::Origin ? "origin" : "destination";
+    EXPECT_EQ(runtime.calls(), std::vector<std::string> { "setCodeText(" + airport + ",)" });
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, DoubleClickTest,
-    ::testing::Values(
-        DoubleClickCase { "Origin", Control::OriginField, Control::DestinationField, u"EDDF" },
-        DoubleClickCase { "Destination", Control::DestinationField, Control::OriginField, u"EDDF" },
-        DoubleClickCase {
-            "EmptyOriginStaysEmpty", Control::OriginField, Control::DestinationField, u"" }),
+    ::testing::Values(DoubleClickCase { "Origin", Airport::Origin, Airport::Destination, u"EDDF" },
+        DoubleClickCase { "Destination", Airport::Destination, Airport::Origin, u"EDDF" },
+        DoubleClickCase { "EmptyOriginStaysEmpty", Airport::Origin, Airport::Destination, u"" }),
     testing::CaseName {});
 
-TEST(DoubleClickFailureTest, FailingSetFieldTextIsShown)
+TEST(DoubleClickFailureTest, FailingSetCodeTextIsShown)
 {
     ScriptedRuntime runtime;
     MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.type(Control::DestinationField, u"EDDM");
-    runtime.failAlways("setFieldText");
+    runtime.type(Airport::Destination, u"EDDM");
+    runtime.failAlways("setCodeText");
 
-    form.emptyField(Control::DestinationField);
+    form.emptyField(Airport::Destination);
 
-    EXPECT_EQ(runtime.field(Control::DestinationField), u"EDDM");
-    EXPECT_EQ(runtime.hint(), u"setFieldText failed");
+    EXPECT_EQ(runtime.code(Airport::Destination), u"EDDM");
+    EXPECT_EQ(runtime.hint(), u"setCodeText failed");
 }
 
 TEST(EndingTest, EndProgramAsksTheRuntimeToEndAndNoQueryRunsAfter)
@@ -161,12 +154,12 @@ TEST(UnshowableProblemTest, NoRuntimeErrorLeavesAProcedure)
     runtime.setEntries({ { u"250,350 / ROUTE", 10 } });
     runtime.select(0);
     runtime.failAlways("showProblem");
-    runtime.failAlways("setFieldText");
-    runtime.failAlways("setWindowLeft");
-    runtime.failAlways("setClipboardText");
+    runtime.failAlways("setCodeText");
+    runtime.failAlways("moveWindow");
+    runtime.failAlways("copyToClipboard");
 
     EXPECT_NO_THROW(form.centreWindow());
-    EXPECT_NO_THROW(form.emptyField(Control::OriginField));
+    EXPECT_NO_THROW(form.emptyField(Airport::Origin));
     EXPECT_NO_THROW(form.copySelectedRoute());
     EXPECT_NO_THROW(form.getRoute());
 }
@@ -175,10 +168,10 @@ TEST(UnshowableProblemTest, GetTheRouteStillWorksAfterward)
 {
     ScriptedRuntime runtime("XEDDF,EDDM , 250   350,,  R\r\n");
     MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.type(Control::OriginField, u"EDDF");
-    runtime.type(Control::DestinationField, u"EDDM");
+    runtime.type(Airport::Origin, u"EDDF");
+    runtime.type(Airport::Destination, u"EDDM");
     runtime.failOn("showProblem", 1);
-    runtime.failOn("clearList", 1);
+    runtime.failOn("clearRoutes", 1);
 
     form.getRoute();
     form.getRoute();

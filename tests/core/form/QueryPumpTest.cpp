@@ -39,8 +39,8 @@ protected:
         : runtime(eightRoutes)
         , form(runtime, testing::pumpAfterEveryMatch())
     {
-        runtime.type(Control::OriginField, u"eddf");
-        runtime.type(Control::DestinationField, u"eddm");
+        runtime.type(Airport::Origin, u"eddf");
+        runtime.type(Airport::Destination, u"eddm");
     }
 
     void atPump(int pump, const Action& action)
@@ -52,15 +52,15 @@ protected:
     MainForm form;
 };
 
-Action typing(Control field, Text text)
+Action typing(Airport field, Text text)
 {
     return [field, text](ScriptedRuntime& runtime, MainForm&) { runtime.type(field, text); };
 }
 
 const Action doubleClickInTheOrigin
-    = [](ScriptedRuntime&, MainForm& form) { form.emptyField(Control::OriginField); };
+    = [](ScriptedRuntime&, MainForm& form) { form.emptyField(Airport::Origin); };
 const Action doubleClickInTheDestination
-    = [](ScriptedRuntime&, MainForm& form) { form.emptyField(Control::DestinationField); };
+    = [](ScriptedRuntime&, MainForm& form) { form.emptyField(Airport::Destination); };
 
 struct FieldCase {
     const char* name;
@@ -83,17 +83,16 @@ TEST_P(FieldChangeAtPumpTest, LaterStepsAndLinesUseTheFieldsAsTheyAreThen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, FieldChangeAtPumpTest,
-    ::testing::Values(
-        FieldCase { "TypingIntoTheOriginAtTheFirstPumpIsNotCapitalised", 1,
-            typing(Control::OriginField, u"lfpg"), u"lfpg - EDDM", entries({ "r7" }) },
+    ::testing::Values(FieldCase { "TypingIntoTheOriginAtTheFirstPumpIsNotCapitalised", 1,
+                          typing(Airport::Origin, u"lfpg"), u"lfpg - EDDM", entries({ "r7" }) },
         FieldCase { "TypingIntoTheDestinationAtTheSecondPumpIsNotCapitalised", 2,
-            typing(Control::DestinationField, u"eddm"), u"EDDF - eddm", entries({ "r8" }) },
+            typing(Airport::Destination, u"eddm"), u"EDDF - eddm", entries({ "r8" }) },
         FieldCase { "EmptyingTheOriginAtTheFirstPump", 1, doubleClickInTheOrigin, u" - EDDM",
             entries({ "r1", "r2", "r5", "r6", "r7" }) },
-        FieldCase { "TypingIntoTheOriginDuringTheSearch", 3, typing(Control::OriginField, u"LFPG"),
+        FieldCase { "TypingIntoTheOriginDuringTheSearch", 3, typing(Airport::Origin, u"LFPG"),
             u"EDDF - EDDM", entries({ "r1", "r2", "r5" }) },
         FieldCase { "TypingIntoTheDestinationDuringTheSearch", 3,
-            typing(Control::DestinationField, u"EDDK"), u"EDDF - EDDM", entries({ "r1", "r3" }) },
+            typing(Airport::Destination, u"EDDK"), u"EDDF - EDDM", entries({ "r1", "r3" }) },
         FieldCase { "EmptyingTheOriginDuringTheSearch", 3, doubleClickInTheOrigin, u"EDDF - EDDM",
             entries({ "r1", "r2", "r5", "r6", "r7" }) },
         FieldCase { "EmptyingTheDestinationDuringTheSearch", 3, doubleClickInTheDestination,
@@ -183,7 +182,7 @@ TEST_P(AnotherQueryAtPumpTest, ListEndsWithExactlyTheNewestQuerysEntries)
 {
     for (const int pump : GetParam().clicks) {
         atPump(pump, [](ScriptedRuntime& r, MainForm& f) {
-            r.type(Control::OriginField, u"lfpg");
+            r.type(Airport::Origin, u"lfpg");
             f.getRoute();
         });
     }
@@ -192,10 +191,10 @@ TEST_P(AnotherQueryAtPumpTest, ListEndsWithExactlyTheNewestQuerysEntries)
     EXPECT_EQ(runtime.header(), u"LFPG - EDDM");
     EXPECT_EQ(testing::utf8(runtime.entries()), entries({ "r2", "r5" }));
     // Each click ran one query from its first step, none nested in another.
-    EXPECT_EQ(runtime.callsTo("clearList").size(), GetParam().clicks.size() + 1);
+    EXPECT_EQ(runtime.callsTo("clearRoutes").size(), GetParam().clicks.size() + 1);
     // Only the query that ran to its end tells the list's outcome.
-    EXPECT_EQ(runtime.callsTo("describeList"),
-        std::vector<std::string> { "describeList(List1,2 routes)" });
+    EXPECT_EQ(
+        runtime.callsTo("describeRoutes"), std::vector<std::string> { "describeRoutes(2 routes)" });
     EXPECT_FALSE(runtime.routeFile().isOpen());
 }
 
@@ -236,9 +235,9 @@ TEST_P(LongRunOfNonMatchingLinesTest, StillPumpsAndSeesTheFieldsChangedThere)
     }
     ScriptedRuntime runtime(file);
     MainForm form(runtime, testing::steppingClock(std::chrono::milliseconds(60)));
-    runtime.type(Control::OriginField, GetParam().origin);
-    runtime.type(Control::DestinationField, u"EGLL");
-    runtime.atPump(3, [&] { runtime.type(Control::OriginField, u"LFPG"); });
+    runtime.type(Airport::Origin, GetParam().origin);
+    runtime.type(Airport::Destination, u"EGLL");
+    runtime.atPump(3, [&] { runtime.type(Airport::Origin, u"LFPG"); });
 
     form.getRoute();
 
@@ -254,7 +253,7 @@ TEST(FrozenClockTest, NonMatchingLinesAloneDoNotPump)
 {
     ScriptedRuntime runtime(eightRoutes);
     MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.type(Control::OriginField, u"EGLL");
+    runtime.type(Airport::Origin, u"EGLL");
     form.getRoute();
     EXPECT_EQ(runtime.pumpCount(), 2);
 }

@@ -52,8 +52,8 @@ TEST(RandomRouteFileTest, QueryAndCopyOverRandomFilesFindWhatTheLinesHold)
         testing::ScriptedRuntime runtime(
             seed % 3 == 0 ? random.raw(size) : random.file(size, { origin, destination }));
         MainForm form(runtime, testing::pumpAfterEveryMatch());
-        runtime.type(Control::OriginField, fromUtf8(origin));
-        runtime.type(Control::DestinationField, fromUtf8(destination));
+        runtime.type(Airport::Origin, fromUtf8(origin));
+        runtime.type(Airport::Destination, fromUtf8(destination));
 
         form.getRoute();
 
@@ -83,12 +83,12 @@ TEST(RandomRouteFileTest, QueryEndsWhateverTheUserDoesAtItsPumps)
         const std::vector<std::string> codes { random.code(), random.code() };
         testing::ScriptedRuntime runtime(random.file(random.below(3000), codes));
         MainForm form(runtime, testing::pumpAfterEveryMatch());
-        runtime.type(Control::OriginField, fromUtf8(codes[0]));
+        runtime.type(Airport::Origin, fromUtf8(codes[0]));
         const std::vector<std::function<void()>> actions {
-            [&] { runtime.type(Control::OriginField, fromUtf8(codes[random.below(2)].substr(1))); },
-            [&] { runtime.type(Control::DestinationField, fromUtf8(random.code())); },
-            [&] { form.emptyField(Control::OriginField); },
-            [&] { form.emptyField(Control::DestinationField); },
+            [&] { runtime.type(Airport::Origin, fromUtf8(codes[random.below(2)].substr(1))); },
+            [&] { runtime.type(Airport::Destination, fromUtf8(random.code())); },
+            [&] { form.emptyField(Airport::Origin); },
+            [&] { form.emptyField(Airport::Destination); },
             [&] {
                 runtime.select(static_cast<std::int32_t>(random.below(4)) - 1);
                 form.copySelectedRoute();

@@ -35,8 +35,8 @@ TEST_P(RouteSearchTest, AppendsOneEntryPerMatchingLineInFileOrder)
     const SearchCase& c = GetParam();
     ScriptedRuntime runtime(c.file);
     MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.type(Control::OriginField, c.origin);
-    runtime.type(Control::DestinationField, c.destination);
+    runtime.type(Airport::Origin, c.origin);
+    runtime.type(Airport::Destination, c.destination);
 
     form.getRoute();
 
