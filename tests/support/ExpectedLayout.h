@@ -6,7 +6,7 @@ namespace kelvaro::testing {
 
 // Where the controls lie in the client area at 96 dots per inch, in pixels:
 // the window definition's twips, rounded. Both windows' tests and the
-// scripts that click the real windows (scripts/lib/x-session.bash) read it.
+// scripts that click the real windows (scripts/tools/lib/x-session.bash) read it.
 struct PixelRectangle {
     Control control;
     int left;

@@ -56,7 +56,7 @@ clipboard_is() {
 centre_of() {
     awk -v control="Control::$1," '$1 == "{" && $2 == control {
         gsub(/[{},]/, " "); split($0, f, " "); print int(f[2] + f[4] / 2), int(f[3] + f[5] / 2)
-    }' "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/ExpectedLayout.h"
+    }' "$(dirname "${BASH_SOURCE[0]}")/../../../tests/support/ExpectedLayout.h"
 }
 read -r -a origin_at <<<"$(centre_of OriginField)"
 read -r -a destination_at <<<"$(centre_of DestinationField)"
