@@ -5,12 +5,15 @@
 #include "qt/QtText.h"
 #include "qt/RouteListModel.h"
 #include "qt/RouteListView.h"
+#include "qt/VisibleFocusStyle.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QStyle>
 
 #include <vector>
 
@@ -79,9 +82,10 @@ QWidget* createField(const ControlDefinition& definition, QWidget* parent)
     return field;
 }
 
-QWidget* createButton(const ControlDefinition& definition, QWidget* parent)
+QWidget* createButton(const ControlDefinition& definition, QWidget* parent, QStyle* style)
 {
     auto* button = new QPushButton(toQString(Text(definition.startText)), parent);
+    button->setStyle(style);
     // Enter and Return press a focused button, as on Windows; outside a
     // dialog no button is the default, so Enter in a field presses none.
     button->setAutoDefault(true);
@@ -99,6 +103,8 @@ QWidget* createList(RouteListModel* model, QWidget* parent)
     return list;
 }
 
+// A fixed text colour was chosen for the standard light background: it keeps
+// that background when the system's palette is a dark one.
 void applyColours(QWidget* widget, const ControlDefinition& definition)
 {
     QPalette palette = widget->palette();
@@ -107,6 +113,10 @@ void applyColours(QWidget* widget, const ControlDefinition& definition)
     }
     if (definition.background) {
         palette.setColor(backgroundRole(definition.kind), QColor::fromRgb(*definition.background));
+    } else if (definition.textColour) {
+        const QPalette light = QApplication::style()->standardPalette();
+        palette.setColor(
+            backgroundRole(definition.kind), light.color(backgroundRole(definition.kind)));
     }
     widget->setPalette(palette);
 }
@@ -125,6 +135,7 @@ MainWindow::MainWindow()
         pixels(mainWindowDefinition.clientWidth), pixels(mainWindowDefinition.clientHeight));
 
     // Created back to front: a later child lies in front of an earlier one.
+    auto* buttonStyle = new VisibleFocusStyle;
     const QFont font = controlFont();
     for (auto it = mainWindowDefinition.controls.rbegin();
          it != mainWindowDefinition.controls.rend(); ++it) {
@@ -137,7 +148,7 @@ MainWindow::MainWindow()
             widget = createField(*it, this);
             break;
         case ControlKind::PushButton:
-            widget = createButton(*it, this);
+            widget = createButton(*it, this, buttonStyle);
             break;
         case ControlKind::ListBox:
             widget = createList(routeList_, this);
@@ -150,6 +161,8 @@ MainWindow::MainWindow()
         applyColours(widget, *it);
         controls_[static_cast<std::size_t>(it->control)] = widget;
     }
+    // The last child, so that it is deleted after the buttons that use it.
+    buttonStyle->setParent(this);
     setTabOrder();
     nameForScreenReaders();
 }
@@ -191,9 +204,9 @@ QPushButton* MainWindow::button(Control button) const
     return qobject_cast<QPushButton*>(control(button));
 }
 
-QListView* MainWindow::list() const
+RouteListView* MainWindow::list() const
 {
-    return static_cast<QListView*>(control(Control::RouteList));
+    return static_cast<RouteListView*>(control(Control::RouteList));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

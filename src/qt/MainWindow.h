@@ -7,13 +7,13 @@
 #include <array>
 
 class QLabel;
-class QListView;
 class QPushButton;
 
 namespace kelvaro {
 
 class CodeField;
 class RouteListModel;
+class RouteListView;
 
 // The window built from mainWindowDefinition: every control at its place, with
 // the table's texts, font and colours, in its front-to-back and tab order.
@@ -27,7 +27,7 @@ public:
     CodeField* field(Control field) const;
     QLabel* label(Control label) const;
     QPushButton* button(Control button) const;
-    QListView* list() const;
+    RouteListView* list() const;
     RouteListModel& routeList() const
     {
         return *routeList_;

@@ -9,6 +9,7 @@
 #include "qt/MainWindow.h"
 #include "qt/QtText.h"
 #include "qt/RouteListModel.h"
+#include "qt/RouteListView.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -70,6 +71,8 @@ void QtRuntime::wire(MainForm& form)
                 form.copySelectedRoute();
             }
         });
+    QObject::connect(window_->list(), &RouteListView::selectedRouteChosenAgain, window_.get(),
+        [&form] { form.copySelectedRoute(); });
     QObject::connect(
         window_.get(), &MainWindow::closing, window_.get(), [&form] { form.windowClosing(); });
 }

@@ -4,6 +4,7 @@
 #include "qt/MainWindow.h"
 #include "qt/QtText.h"
 #include "qt/RouteListModel.h"
+#include "qt/RouteListView.h"
 #include "support/ExpectedLayout.h"
 
 #include <QApplication>
@@ -15,6 +16,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 using kelvaro::Control;
 
 Q_DECLARE_METATYPE(kelvaro::Control)
@@ -24,6 +29,66 @@ namespace {
 QColor standardColour(QWidget* widget, QPalette::ColorRole role)
 {
     return QApplication::palette(widget).color(role);
+}
+
+// The contrast ratio of two colours as the web's accessibility guidelines
+// define it, from 1 to 21.
+double contrast(QColor one, QColor other)
+{
+    const auto luminance = [](QColor colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+            + 0.0722 * linear(colour.blueF());
+    };
+    const double lighter = std::max(luminance(one), luminance(other));
+    const double darker = std::min(luminance(one), luminance(other));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+QColor mostCommonColour(const QImage& image)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ++counts[image.pixel(x, y)];
+        }
+    }
+    return QColor(std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+        return a.second < b.second;
+    })->first);
+}
+
+// The colour in the image that stands out most from its background: the
+// text's own where any text is fully covered.
+QColor mostContrastingColour(const QImage& image, QColor background)
+{
+    QColor found = background;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel(image.pixel(x, y));
+            if (contrast(pixel, background) > contrast(found, background)) {
+                found = pixel;
+            }
+        }
+    }
+    return found;
+}
+
+// The dark colour scheme that qt6ct calls "darker", role by role.
+QPalette darkerPalette()
+{
+    const char* colours[] = { "#ffffff", "#424245", "#979797", "#5e5c5b", "#302f2e", "#4a4947",
+        "#ffffff", "#ffffff", "#ffffff", "#3d3d3d", "#222020", "#e7e4e0", "#12608a", "#f9f9f9",
+        "#0986d3", "#a70b06", "#5c5b5a", "#ffffff", "#3f3f36", "#ffffff", "#80ffffff" };
+    QPalette palette;
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        if (role != QPalette::NoRole) {
+            palette.setColor(static_cast<QPalette::ColorRole>(role), QColor(colours[role]));
+        }
+    }
+    return palette;
 }
 
 // The window's own child that holds the point, whichever part of it is hit.
@@ -59,6 +124,10 @@ private slots:
     void frontToBackWhereControlsOverlap_data();
     void frontToBackWhereControlsOverlap();
     void listTakesOneSelectionInAppendOrder();
+    void focusIsPlainlyVisible_data();
+    void focusIsPlainlyVisible();
+    void fixedTextColoursKeepTheirBackground_data();
+    void fixedTextColoursKeepTheirBackground();
 
 private:
     std::unique_ptr<kelvaro::test::StartedWindow> window_;
@@ -258,6 +327,108 @@ void MainWindowTest::listTakesOneSelectionInAppendOrder()
         window_->runtime.appendRoute({ entry, 10 });
     }
     QTRY_COMPARE(window_->shownEntries(), (QStringList { "ZZZ,001 / B", "AAA,002 / A" }));
+}
+
+void MainWindowTest::focusIsPlainlyVisible_data()
+{
+    QTest::addColumn<Control>("control");
+    QTest::addColumn<int>("routes");
+    QTest::newRow("Get the route") << Control::GetRouteButton << 0;
+    QTest::newRow("End Program") << Control::EndProgramButton << 0;
+    QTest::newRow("empty list") << Control::RouteList << 0;
+    QTest::newRow("list with none selected") << Control::RouteList << 3;
+}
+
+// At least a frame of two pixels' width changes with the focus, each of its
+// pixels by 3:1 or more.
+void MainWindowTest::focusIsPlainlyVisible()
+{
+    QFETCH(Control, control);
+    QFETCH(int, routes);
+    for (int i = 0; i < routes; ++i) {
+        window_->runtime.appendRoute({ u"ABC,001 / ROUTE", 10 });
+    }
+    QTRY_COMPARE(window_->shownEntries().size(), routes);
+    QWidget* widget = window_->control(control);
+    QVERIFY(!widget->hasFocus());
+    const QImage without = widget->grab().toImage();
+    widget->setFocus();
+    QTRY_VERIFY(widget->hasFocus());
+    const QImage with = widget->grab().toImage();
+
+    int changed = 0;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            changed += contrast(with.pixel(x, y), without.pixel(x, y)) >= 3 ? 1 : 0;
+        }
+    }
+    QVERIFY2(changed >= 2 * (widget->width() + widget->height()),
+        qPrintable(QStringLiteral("%1 pixels changed").arg(changed)));
+}
+
+void MainWindowTest::fixedTextColoursKeepTheirBackground_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<Control>("control");
+    QTest::addColumn<QString>("shown");
+    const struct {
+        const char* name;
+        Control control;
+        const char* shown;
+    } controls[] = {
+        { "title", Control::TitleLabel, "" },
+        { "ICAO from", Control::OriginCaption, "" },
+        { "ICAO to", Control::DestinationCaption, "" },
+        { "hint", Control::HintLabel, "" },
+        { "problem", Control::HintLabel, "Cannot read routes.txt" },
+        { "header", Control::RouteHeader, "EDDF - EDDM" },
+        { "route list", Control::RouteList, "ABC,001 / ROUTE ONE" },
+    };
+    for (const bool dark : { false, true }) {
+        for (const auto& [name, control, shown] : controls) {
+            QTest::addRow("%s, %s palette", name, dark ? "dark" : "default")
+                << dark << control << QString::fromUtf8(shown);
+        }
+    }
+}
+
+// From the pixels: the background, and the text colour that stands out most.
+void MainWindowTest::fixedTextColoursKeepTheirBackground()
+{
+    QFETCH(bool, dark);
+    QFETCH(Control, control);
+    QFETCH(QString, shown);
+    const QPalette systemPalette = QApplication::palette();
+    if (dark) {
+        QApplication::setPalette(darkerPalette());
+    }
+    auto window = std::make_unique<kelvaro::test::StartedWindow>(QDir::tempPath());
+    kelvaro::QtRuntime& runtime = window->runtime;
+    if (control == Control::RouteList) {
+        runtime.appendRoute({ kelvaro::toText(shown), 10 });
+        QTRY_COMPARE(window->shownEntries().size(), 1);
+    } else if (control == Control::RouteHeader) {
+        runtime.setRouteHeader(kelvaro::toText(shown));
+    } else if (!shown.isEmpty()) {
+        runtime.showProblem({ {}, kelvaro::toText(shown) });
+    }
+    QWidget* widget = window->control(control);
+    const QImage pixels = widget->grab(widget->contentsRect()).toImage();
+    window.reset();
+    QApplication::setPalette(systemPalette);
+
+    const kelvaro::ControlDefinition& definition = definitionOf(control);
+    const QColor expectedBackground = definition.background
+        ? QColor::fromRgb(*definition.background)
+        : QApplication::style()->standardPalette().color(QPalette::Window);
+    const QColor expectedText = QColor::fromRgb(
+        shown.startsWith("Cannot") ? kelvaro::problemColour : *definition.textColour);
+    const QColor background = mostCommonColour(pixels);
+    const QColor text = mostContrastingColour(pixels, background);
+    qInfo("%s on %s: %.2f:1", qPrintable(text.name()), qPrintable(background.name()),
+        contrast(text, background));
+    QCOMPARE(background, expectedBackground);
+    QCOMPARE(text, expectedText);
 }
 
 QTEST_MAIN(MainWindowTest)

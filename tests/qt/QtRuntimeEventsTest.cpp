@@ -3,6 +3,7 @@
 #include "qt/MainWindow.h"
 #include "qt/QtText.h"
 #include "qt/RouteListModel.h"
+#include "qt/RouteListView.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,6 +14,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 
 using kelvaro::Control;
 using kelvaro::test::routeLine;
@@ -43,6 +46,16 @@ QString clipboardText()
     return QGuiApplication::clipboard()->text();
 }
 
+const QWidget* shownToolTip()
+{
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QStringLiteral("qtooltip_label") && widget->isVisible()) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class QtRuntimeEventsTest : public QObject {
@@ -55,7 +68,11 @@ private slots:
     void queryByClickingTheButtonWithTypedCodes();
     void upperCaseKeepsEachCharactersPlace();
     void mouseClickInTheListCopiesTheRoute();
+    void theSelectedRouteIsCopiedAgain_data();
+    void theSelectedRouteIsCopiedAgain();
     void longEntryIsShownCutAndCopiedWhole();
+    void tooltipFitsTheScreen_data();
+    void tooltipFitsTheScreen();
     void listScrollsSidewaysToTheLongestRoute();
     void keyboardSelectionCopiesTheRoute_data();
     void keyboardSelectionCopiesTheRoute();
@@ -146,6 +163,45 @@ void QtRuntimeEventsTest::mouseClickInTheListCopiesTheRoute()
     QCOMPARE(window_->runtime.selectedRoute(), std::optional<int> { 1 });
 }
 
+void QtRuntimeEventsTest::theSelectedRouteIsCopiedAgain_data()
+{
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("byCopyKey");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("click on the selected route") << true << false << "ROUTE TWO";
+    QTest::newRow("copy key on the selected route") << true << true << "ROUTE TWO";
+    // Qt's own copy key would take the current row, which nobody selected.
+    QTest::newRow("copy key with none selected") << false << true << "elsewhere";
+}
+
+// After something else was copied elsewhere.
+void QtRuntimeEventsTest::theSelectedRouteIsCopiedAgain()
+{
+    QFETCH(bool, selected);
+    QFETCH(bool, byCopyKey);
+    QFETCH(QString, copied);
+    query("EDDF", "EDDM");
+    QTRY_COMPARE(list()->model()->rowCount(), 3);
+    const QModelIndex second = list()->model()->index(1, 0);
+    const QPoint at = list()->visualRect(second).center();
+    if (selected) {
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(clipboardText(), "ROUTE TWO");
+    } else {
+        list()->setFocus();
+        list()->selectionModel()->setCurrentIndex(second, QItemSelectionModel::NoUpdate);
+    }
+    QTRY_VERIFY(list()->hasFocus());
+    QGuiApplication::clipboard()->setText("elsewhere");
+
+    if (byCopyKey) {
+        QTest::keySequence(list(), QKeySequence::Copy);
+    } else {
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
+    }
+    QCOMPARE(clipboardText(), copied);
+}
+
 // Laying out a row of millions of characters would freeze the window.
 void QtRuntimeEventsTest::longEntryIsShownCutAndCopiedWhole()
 {
@@ -158,6 +214,51 @@ void QtRuntimeEventsTest::longEntryIsShownCutAndCopiedWhole()
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
         list()->visualRect(list()->model()->index(0, 0)).center());
     QCOMPARE(clipboardText(), route);
+}
+
+void QtRuntimeEventsTest::tooltipFitsTheScreen_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<bool>("cut");
+    QString words;
+    while (words.size() < 38563) {
+        words += QStringLiteral("ANEKI Y163 NATOR UL608 ");
+    }
+    QTest::newRow("short") << "ROUTE ONE DCT" << false;
+    QTest::newRow("markup shown as typed") << "<b>ANEKI</b> & <i>NATOR</i>" << false;
+    QTest::newRow("38,563 characters in words") << words.left(38563) << true;
+    QTest::newRow("one word of 20,000 characters") << QString(20000, u'W') << true;
+}
+
+void QtRuntimeEventsTest::tooltipFitsTheScreen()
+{
+    QFETCH(QString, route);
+    QFETCH(bool, cut);
+    const QString entry = QStringLiteral("ABC,001 / ") + route;
+    window_->runtime.appendRoute({ kelvaro::toText(entry), 10 });
+    QTRY_COMPARE(list()->model()->rowCount(), 1);
+    const QPoint at(20, list()->visualRect(list()->model()->index(0, 0)).center().y());
+    QHelpEvent hover(QEvent::ToolTip, at, list()->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list()->viewport(), &hover);
+
+    QTRY_VERIFY(shownToolTip() != nullptr);
+    const QRect screen = list()->screen()->availableGeometry();
+    // Without the frame that the offscreen platform gives every window.
+    const QRect tip = shownToolTip()->geometry();
+    QVERIFY(screen.contains(tip));
+    QVERIFY(tip.width() <= screen.width() / 2 + 10 && tip.height() <= screen.height() / 2 + 10);
+    QTextDocument shown;
+    shown.setHtml(QToolTip::text());
+    QString text = shown.toPlainText();
+    if (!cut) {
+        QCOMPARE(text, entry);
+        return;
+    }
+    QVERIFY(text.count(u'\n') > 2);
+    QVERIFY(text.endsWith(QChar(0x2026)));
+    // Only blanks at the ends of the lines are left out before the cut.
+    text.chop(1);
+    QVERIFY(QString(entry).remove(u' ').startsWith(text.remove(u'\n').remove(u' ')));
 }
 
 void QtRuntimeEventsTest::listScrollsSidewaysToTheLongestRoute()
