@@ -147,7 +147,8 @@ void MainWindowTest::clientAreaAndCaption()
 {
     const QWidget& window = window_->runtime.window();
     QCOMPARE(window.size(),
-        QSize(kelvaro::testing::expectedClientWidth, kelvaro::testing::expectedClientHeight));
+        QSize(kelvaro::testing::expectedLayout.clientWidth,
+            kelvaro::testing::expectedLayout.clientHeight));
     const QString caption = window.windowTitle();
     QVERIFY(caption.startsWith(QStringLiteral("Kelvaro V1.0") + QString(16, u' ')));
     QVERIFY(caption.size() > 28 && caption.at(28) != u' ');
@@ -161,10 +162,9 @@ void MainWindowTest::controlRectangles_data()
 {
     QTest::addColumn<Control>("control");
     QTest::addColumn<QRect>("rectangle");
-    for (const kelvaro::testing::PixelRectangle& row : kelvaro::testing::expectedLayout) {
-        const QByteArray name
-            = kelvaro::toQString(kelvaro::Text(definitionOf(row.control).name)).toUtf8();
-        QTest::newRow(name.constData())
+    for (const kelvaro::testing::PixelRectangle& row : kelvaro::testing::expectedLayout.controls) {
+        const QByteArray role(row.role.data(), static_cast<qsizetype>(row.role.size()));
+        QTest::newRow(role.constData())
             << row.control << QRect(row.left, row.top, row.width, row.height);
     }
 }

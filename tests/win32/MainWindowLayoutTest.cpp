@@ -30,9 +30,9 @@ int fontHeight(HWND window, HFONT font)
 TEST_F(MainWindowLayoutTest, PlacesEveryControlAtItsPixelRectangleAt96Dpi)
 {
     ASSERT_EQ(GetDpiForWindow(window().handle()), 96u);
-    for (const testing::PixelRectangle& row : testing::expectedLayout) {
+    for (const testing::PixelRectangle& row : testing::expectedLayout.controls) {
         const RECT actual = clientRectangleOf(handleOf(row.control));
-        SCOPED_TRACE(static_cast<int>(row.control));
+        SCOPED_TRACE(std::string(row.role));
         EXPECT_EQ(actual.left, row.left);
         EXPECT_EQ(actual.top, row.top);
         EXPECT_EQ(actual.right - actual.left, row.width);
@@ -40,8 +40,8 @@ TEST_F(MainWindowLayoutTest, PlacesEveryControlAtItsPixelRectangleAt96Dpi)
     }
     RECT client {};
     GetClientRect(window().handle(), &client);
-    EXPECT_EQ(client.right, testing::expectedClientWidth);
-    EXPECT_EQ(client.bottom, testing::expectedClientHeight);
+    EXPECT_EQ(client.right, testing::expectedLayout.clientWidth);
+    EXPECT_EQ(client.bottom, testing::expectedLayout.clientHeight);
 }
 
 TEST_F(MainWindowLayoutTest, StartsWithTheCaptionsEmptyFieldsAnEmptyListAndTheFocusInTheOriginField)

@@ -4,8 +4,10 @@
 source "$(dirname "${BASH_SOURCE[0]}")/x-session.bash"
 
 # click X Y: a left click at client coordinates (96 dpi) of the window.
+read -r _ _ client_width client_height <<<"$(layout_of ClientArea)"
 click() {
     eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
-    local border=$(((WIDTH - 800) / 2))
-    xdotool mousemove --window "$window" $(($1 + border)) $(($2 + HEIGHT - 257 - border)) click 1
+    local border=$(((WIDTH - client_width) / 2))
+    xdotool mousemove --window "$window" $(($1 + border)) \
+        $(($2 + HEIGHT - client_height - border)) click 1
 }

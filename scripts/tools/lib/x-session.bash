@@ -51,12 +51,19 @@ clipboard_is() {
     [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
 }
 
-# centre_of CONTROL: the centre of a control in client coordinates (96 dpi),
-# from the table of where the controls lie that the window tests hold too.
+expected_layout="$(dirname "${BASH_SOURCE[0]}")/../../../tests/support/expected-layout.tsv"
+
+# layout_of ROW: left, top, width and height of a row of the layout table
+# that the window tests read too: a control, or ClientArea.
+layout_of() {
+    awk -F '\t' -v row="$1" '$1 == row { print $2, $3, $4, $5 }' "$expected_layout"
+}
+
+# centre_of CONTROL: the centre of a control in client coordinates (96 dpi).
 centre_of() {
-    awk -v control="Control::$1," '$1 == "{" && $2 == control {
-        gsub(/[{},]/, " "); split($0, f, " "); print int(f[2] + f[4] / 2), int(f[3] + f[5] / 2)
-    }' "$(dirname "${BASH_SOURCE[0]}")/../../../tests/support/ExpectedLayout.h"
+    local left top width height
+    read -r left top width height <<<"$(layout_of "$1")"
+    echo $((left + width / 2)) $((top + height / 2))
 }
 read -r -a origin_at <<<"$(centre_of OriginField)"
 read -r -a destination_at <<<"$(centre_of DestinationField)"
