@@ -206,12 +206,12 @@ void MainWindowTest::colours_data()
     QTest::newRow("hint text") << Control::HintLabel << QPalette::WindowText << QColor(0x008080);
     QTest::newRow("route header text")
         << Control::RouteHeader << QPalette::WindowText << QColor(0xFF0000);
-    QTest::newRow("Label2 text") << Control::DestinationCaption << QPalette::WindowText
-                                 << QColor(0x804000);
-    QTest::newRow("Label1 text") << Control::OriginCaption << QPalette::WindowText
-                                 << QColor(0x008000);
+    QTest::newRow("destination caption text")
+        << Control::DestinationCaption << QPalette::WindowText << QColor(0x804000);
+    QTest::newRow("origin caption text")
+        << Control::OriginCaption << QPalette::WindowText << QColor(0x008000);
     QTest::newRow("title text") << Control::TitleLabel << QPalette::WindowText << QColor(0x800080);
-    QTest::newRow("Label4 background") << Control::TitleLabel << QPalette::Window << QColor();
+    QTest::newRow("title background") << Control::TitleLabel << QPalette::Window << QColor();
     QTest::newRow("Get the route text")
         << Control::GetRouteButton << QPalette::ButtonText << QColor();
     QTest::newRow("End Program face") << Control::EndProgramButton << QPalette::Button << QColor();
@@ -235,17 +235,17 @@ void MainWindowTest::startTexts_data()
 {
     QTest::addColumn<Control>("control");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Command2") << Control::EndProgramButton << "End Program";
-    QTest::newRow("Command1") << Control::GetRouteButton << "Get the route";
-    QTest::newRow("Text4") << Control::DestinationField << "";
-    QTest::newRow("Text3") << Control::OriginField << "";
-    QTest::newRow("Label5")
+    QTest::newRow("End Program button") << Control::EndProgramButton << "End Program";
+    QTest::newRow("Get the route button") << Control::GetRouteButton << "Get the route";
+    QTest::newRow("destination field") << Control::DestinationField << "";
+    QTest::newRow("origin field") << Control::OriginField << "";
+    QTest::newRow("hint")
         << Control::HintLabel
         << "Simply select one route from the listbox above, and all data is in your clipboard.";
-    QTest::newRow("Label3") << Control::RouteHeader << "";
-    QTest::newRow("Label2") << Control::DestinationCaption << "ICAO to";
-    QTest::newRow("Label1") << Control::OriginCaption << "ICAO from";
-    QTest::newRow("Label4") << Control::TitleLabel << "ROUTEN";
+    QTest::newRow("route header") << Control::RouteHeader << "";
+    QTest::newRow("destination caption") << Control::DestinationCaption << "ICAO to";
+    QTest::newRow("origin caption") << Control::OriginCaption << "ICAO from";
+    QTest::newRow("title") << Control::TitleLabel << "ROUTEN";
 }
 
 void MainWindowTest::startTexts()
@@ -305,10 +305,11 @@ void MainWindowTest::frontToBackWhereControlsOverlap_data()
 {
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<Control>("front");
-    QTest::newRow("Label3 over Label4") << QPoint(20, 10) << Control::RouteHeader;
-    QTest::newRow("List1 over Label4") << QPoint(400, 28) << Control::RouteList;
-    QTest::newRow("Text3 over Label1") << QPoint(40, 224) << Control::OriginField;
-    QTest::newRow("Text4 over Label2") << QPoint(120, 224) << Control::DestinationField;
+    QTest::newRow("route header over title") << QPoint(20, 10) << Control::RouteHeader;
+    QTest::newRow("route list over title") << QPoint(400, 28) << Control::RouteList;
+    QTest::newRow("origin field over origin caption") << QPoint(40, 224) << Control::OriginField;
+    QTest::newRow("destination field over destination caption")
+        << QPoint(120, 224) << Control::DestinationField;
 }
 
 void MainWindowTest::frontToBackWhereControlsOverlap()

@@ -325,8 +325,8 @@ void QtRuntimeEventsTest::doubleClickEmptiesOnlyThatField_data()
 {
     QTest::addColumn<Control>("clicked");
     QTest::addColumn<Control>("other");
-    QTest::newRow("Text3") << Control::OriginField << Control::DestinationField;
-    QTest::newRow("Text4") << Control::DestinationField << Control::OriginField;
+    QTest::newRow("origin field") << Control::OriginField << Control::DestinationField;
+    QTest::newRow("destination field") << Control::DestinationField << Control::OriginField;
 }
 
 void QtRuntimeEventsTest::doubleClickEmptiesOnlyThatField()
@@ -353,10 +353,12 @@ void QtRuntimeEventsTest::enterOrEscapeInAFieldPressesNoButton_data()
 {
     QTest::addColumn<Control>("field");
     QTest::addColumn<int>("key");
-    QTest::newRow("Enter in Text3") << Control::OriginField << int(Qt::Key_Return);
-    QTest::newRow("keypad Enter in Text4") << Control::DestinationField << int(Qt::Key_Enter);
-    QTest::newRow("Escape in Text3") << Control::OriginField << int(Qt::Key_Escape);
-    QTest::newRow("Escape in Text4") << Control::DestinationField << int(Qt::Key_Escape);
+    QTest::newRow("Enter in the origin field") << Control::OriginField << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter in the destination field")
+        << Control::DestinationField << int(Qt::Key_Enter);
+    QTest::newRow("Escape in the origin field") << Control::OriginField << int(Qt::Key_Escape);
+    QTest::newRow("Escape in the destination field")
+        << Control::DestinationField << int(Qt::Key_Escape);
 }
 
 void QtRuntimeEventsTest::enterOrEscapeInAFieldPressesNoButton()

@@ -8,7 +8,7 @@
 #include <QTest>
 
 // Run once per screen, the screen given by the platform's configuration.
-class FormLoadPlacementTest : public QObject {
+class CentreWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -17,7 +17,7 @@ private slots:
     void movesPlaceTheOuterEdge();
 };
 
-void FormLoadPlacementTest::outerRectangleIsCentredOnTheScreen()
+void CentreWindowTest::outerRectangleIsCentredOnTheScreen()
 {
     kelvaro::test::StartedWindow window(QDir::tempPath());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -29,7 +29,7 @@ void FormLoadPlacementTest::outerRectangleIsCentredOnTheScreen()
     QCOMPARE(outer.top() < 0, screen.height() < outer.height());
 }
 
-void FormLoadPlacementTest::outerSizeIncludesTheFrame()
+void CentreWindowTest::outerSizeIncludesTheFrame()
 {
     kelvaro::test::StartedWindow window(QDir::tempPath());
     const QRect outer = window.runtime.window().frameGeometry();
@@ -42,7 +42,7 @@ void FormLoadPlacementTest::outerSizeIncludesTheFrame()
     QCOMPARE(screenSize.height, float(screen.height() * 15));
 }
 
-void FormLoadPlacementTest::movesPlaceTheOuterEdge()
+void CentreWindowTest::movesPlaceTheOuterEdge()
 {
     kelvaro::test::StartedWindow window(QDir::tempPath());
     const QSize outerSize = window.runtime.window().frameGeometry().size();
@@ -50,5 +50,5 @@ void FormLoadPlacementTest::movesPlaceTheOuterEdge()
     QTRY_COMPARE(window.runtime.window().frameGeometry(), QRect(QPoint(-10, 20), outerSize));
 }
 
-QTEST_MAIN(FormLoadPlacementTest)
-#include "FormLoadPlacementTest.moc"
+QTEST_MAIN(CentreWindowTest)
+#include "CentreWindowTest.moc"
