@@ -239,7 +239,7 @@ int MainWindow::run()
 
 void MainWindow::processMessage(MSG& message)
 {
-    if (routeList_->selectOnFirstKey(message)) {
+    if (routeList_->selectOnFirstKey(message) || routeList_->isCopyKey(message)) {
         runProcedure(&MainForm::copySelectedRoute);
         return;
     }

@@ -5,6 +5,8 @@
 #include "win32/RouteListAccessible.h"
 #include "win32/WideText.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
 
 namespace kelvaro {
@@ -33,6 +35,7 @@ std::size_t shownLength(const ListEntry& entry)
 RouteListBox::RouteListBox(HWND listBox, const ControlColours& colours)
     : listBox_(listBox)
     , colours_(colours)
+    , tip_(listBox)
 {
     SetWindowLongPtrW(listBox_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     listBoxProcedure_ = reinterpret_cast<WNDPROC>(
@@ -71,6 +74,8 @@ void RouteListBox::clear()
     longestRow_ = 0;
     longestLength_ = 0;
     measuredLength_ = 0;
+    tippedRow_.reset();
+    tip_.tell(Text {});
 }
 
 Text RouteListBox::shownText(std::size_t index) const
@@ -145,7 +150,15 @@ void RouteListBox::widenToLongestRow()
         return;
     }
     measuredLength_ = longestLength_;
-    const Text shown = shownText(longestRow_);
+    const LRESULT width = shownWidth(longestRow_) + 2 * margin();
+    if (width > SendMessageW(listBox_, LB_GETHORIZONTALEXTENT, 0, 0)) {
+        SendMessageW(listBox_, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(width), 0);
+    }
+}
+
+int RouteListBox::shownWidth(std::size_t row) const
+{
+    const Text shown = shownText(row);
     HDC context = GetDC(listBox_);
     const HGDIOBJ previousFont = SelectObject(context, font_);
     RECT needed {};
@@ -153,10 +166,7 @@ void RouteListBox::widenToLongestRow()
         context, wide(shown), static_cast<int>(shown.size()), &needed, rowFormat | DT_CALCRECT);
     SelectObject(context, previousFont);
     ReleaseDC(listBox_, context);
-    const LRESULT width = needed.right + 2 * margin();
-    if (width > SendMessageW(listBox_, LB_GETHORIZONTALEXTENT, 0, 0)) {
-        SendMessageW(listBox_, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(width), 0);
-    }
+    return needed.right;
 }
 
 // An owner-drawn list takes its rows' height from its owner alone.
@@ -237,6 +247,13 @@ bool RouteListBox::selectOnFirstKey(const MSG& message)
     return true;
 }
 
+bool RouteListBox::isCopyKey(const MSG& message) const
+{
+    return message.message == WM_KEYDOWN && message.hwnd == listBox_
+        && (message.wParam == 'C' || message.wParam == VK_INSERT) && GetKeyState(VK_CONTROL) < 0
+        && GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_MENU) >= 0;
+}
+
 void RouteListBox::describe(Text description)
 {
     description_ = std::move(description);
@@ -253,6 +270,8 @@ LRESULT CALLBACK RouteListBox::procedure(HWND list, UINT message, WPARAM wParam,
         }
     } else if (message == WM_NCDESTROY) {
         self->dropAccessible();
+    } else if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
+        self->followPointer(message, wParam, lParam);
     }
     return CallWindowProcW(listBoxProcedure, list, message, wParam, lParam);
 }
@@ -269,6 +288,41 @@ std::optional<LRESULT> RouteListBox::answerObjectRequest(WPARAM wParam, LPARAM l
         return std::nullopt;
     }
     return LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(accessible_));
+}
+
+void RouteListBox::followPointer(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_MOUSEMOVE) {
+        const std::optional<std::size_t> row = rowAt(lParam);
+        if (row != tippedRow_) {
+            tippedRow_ = row;
+            tip_.tell(row && isWiderThanList(*row) ? entries_[*row].text : Text {});
+        }
+    }
+    tip_.relay(message, wParam, lParam);
+}
+
+// Worked out from the rows' height: LB_ITEMFROMPOINT gives only 16 bits.
+std::optional<std::size_t> RouteListBox::rowAt(LPARAM point) const
+{
+    const int y = GET_Y_LPARAM(point);
+    const auto height = SendMessageW(listBox_, LB_GETITEMHEIGHT, 0, 0);
+    if (y < 0 || height <= 0) {
+        return std::nullopt;
+    }
+    const auto row = static_cast<std::size_t>(SendMessageW(listBox_, LB_GETTOPINDEX, 0, 0) + y / height);
+    const auto shown = static_cast<std::size_t>(SendMessageW(listBox_, LB_GETCOUNT, 0, 0));
+    if (row >= shown) {
+        return std::nullopt;
+    }
+    return row;
+}
+
+bool RouteListBox::isWiderThanList(std::size_t row) const
+{
+    RECT client {};
+    GetClientRect(listBox_, &client);
+    return shownWidth(row) + 2 * margin() > client.right;
 }
 
 void RouteListBox::dropAccessible()

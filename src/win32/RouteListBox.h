@@ -2,6 +2,7 @@
 
 #include "core/routes/ListEntry.h"
 #include "core/text/Text.h"
+#include "win32/RowTip.h"
 
 #include <windows.h>
 
@@ -59,6 +60,8 @@ public:
     // nothing is selected, the first Down, Up or Home selects the first
     // route and End the last. True when it selected one, to be copied.
     bool selectOnFirstKey(const MSG& message);
+    // Ctrl+C or Ctrl+Insert, the system's copy keys, in the list.
+    bool isCopyKey(const MSG& message) const;
 
     // What a screen reader hears as the list's description.
     const Text& description() const
@@ -75,6 +78,11 @@ private:
     // A screen reader may hold the list's object longer than the list
     // lives: from here on the object answers nothing.
     void dropAccessible();
+    // Shows the tooltip of the row under the pointer.
+    void followPointer(UINT message, WPARAM wParam, LPARAM lParam);
+    std::optional<std::size_t> rowAt(LPARAM point) const;
+    bool isWiderThanList(std::size_t row) const;
+    int shownWidth(std::size_t row) const;
     void suspendRedraw();
     // Brings the list box's count up to the entries held, keeping the
     // selected row and the row at the top.
@@ -97,6 +105,8 @@ private:
     HFONT font_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     Text description_;
+    RowTip tip_;
+    std::optional<std::size_t> tippedRow_;
     // Made when a screen reader first asks for it; holds one reference.
     RouteListAccessible* accessible_ = nullptr;
 };

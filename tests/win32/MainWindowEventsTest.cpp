@@ -1,10 +1,13 @@
 #include "MainWindowFixture.h"
 
 #include "core/text/Utf8.h"
+#include "win32/RouteListBox.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <atomic>
+#include <functional>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -17,43 +20,72 @@ using MainWindowEventsTest = MainWindowFixture;
 const Text firstEntry = u"340,IFR / ANEKI Y163 NATOR T161 ERNAS";
 const Text secondEntry = u"360,IFR / TOBAK Z74 RUDUS";
 
-void setShiftKey(bool down)
+void setKey(BYTE key, bool down)
 {
     BYTE keys[256];
     GetKeyboardState(keys);
-    keys[VK_SHIFT] = down ? 0x80 : 0;
+    keys[key] = down ? 0x80 : 0;
     SetKeyboardState(keys);
 }
 
-// The tooltip of the hint's place, owned by the window.
-HWND hintTipOf(HWND window)
+void setShiftKey(bool down)
 {
-    HWND found = nullptr;
+    setKey(VK_SHIFT, down);
+}
+
+// The pointer's place in the middle of a row, in the list's coordinates.
+LPARAM rowPoint(HWND list, int row)
+{
+    RECT item {};
+    SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    return MAKELPARAM(item.left + 5, (item.top + item.bottom) / 2);
+}
+
+void clickRow(HWND list, int row)
+{
+    PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, rowPoint(list, row));
+    PostMessageW(list, WM_LBUTTONUP, 0, rowPoint(list, row));
+}
+
+// The tooltip whose tool is the window tool: the window itself for the
+// hint's place, the list for its rows.
+HWND tipOf(HWND tool)
+{
+    struct Search {
+        HWND tool;
+        HWND found;
+    } search { tool, nullptr };
     EnumThreadWindows(
         GetCurrentThreadId(),
         [](HWND candidate, LPARAM result) -> BOOL {
+            auto& wanted = *reinterpret_cast<Search*>(result);
             wchar_t name[64] {};
             GetClassNameW(candidate, name, 64);
-            if (std::wstring_view(name) == TOOLTIPS_CLASSW) {
-                *reinterpret_cast<HWND*>(result) = candidate;
+            TTTOOLINFOW info {};
+            info.cbSize = sizeof info;
+            info.hwnd = wanted.tool;
+            info.uId = 1;
+            if (std::wstring_view(name) == TOOLTIPS_CLASSW
+                && SendMessageW(candidate, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&info))) {
+                wanted.found = candidate;
             }
             return TRUE;
         },
-        reinterpret_cast<LPARAM>(&found));
-    return GetWindow(found, GW_OWNER) == window ? found : nullptr;
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
-// What the tooltip of the hint's place says.
-Text hintTipText(HWND window)
+// What that tooltip says.
+Text tipText(HWND tool)
 {
-    wchar_t text[1024] {};
-    TTTOOLINFOW tool {};
-    tool.cbSize = sizeof tool;
-    tool.hwnd = window;
-    tool.uId = 1;
-    tool.lpszText = text;
-    SendMessageW(hintTipOf(window), TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&tool));
-    return Text(reinterpret_cast<const char16_t*>(text));
+    std::vector<wchar_t> text(65536);
+    TTTOOLINFOW info {};
+    info.cbSize = sizeof info;
+    info.hwnd = tool;
+    info.uId = 1;
+    info.lpszText = text.data();
+    SendMessageW(tipOf(tool), TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&info));
+    return Text(reinterpret_cast<const char16_t*>(text.data()));
 }
 
 TEST_F(MainWindowEventsTest, TabMovesTheFocusInTabOrderAndShiftTabBack)
@@ -147,15 +179,87 @@ TEST_F(MainWindowEventsTest, SelectingAnEntryByMouseOrKeyboardPutsItsRouteOnTheC
     EXPECT_EQ(clipboardText(), u"before") << "filling the list selects nothing";
 
     HWND list = handleOf(Control::RouteList);
-    RECT item {};
-    SendMessageW(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item));
-    const LPARAM point = MAKELPARAM(item.left + 5, (item.top + item.bottom) / 2);
-    PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, point);
-    PostMessageW(list, WM_LBUTTONUP, 0, point);
+    clickRow(list, 0);
     EXPECT_TRUE(processUntil([] { return clipboardText() == u"ANEKI Y163 NATOR T161 ERNAS"; }));
 
     pressKey(list, VK_DOWN);
     EXPECT_TRUE(processUntil([] { return clipboardText() == u"TOBAK Z74 RUDUS"; }));
+}
+
+// Something else was copied meanwhile: a click on the selected route, or the
+// system's copy keys, copy it again.
+TEST_F(MainWindowEventsTest, AClickOnTheSelectedRouteOrACopyKeyCopiesItAgain)
+{
+    HWND list = handleOf(Control::RouteList);
+    query(u"EDDF", u"EDDM", 3);
+    putOnClipboard(u"elsewhere");
+    setKey(VK_CONTROL, true);
+    pressKey(list, 'C');
+    processPending();
+    setKey(VK_CONTROL, false);
+    EXPECT_EQ(clipboardText(), u"elsewhere") << "with nothing selected";
+
+    clickRow(list, 1);
+    ASSERT_TRUE(processUntil([] { return clipboardText() == u"TOBAK Z74 RUDUS"; }));
+    const std::pair<const char*, std::function<void()>> again[] = {
+        { "click", [&] { clickRow(list, 1); } },
+        { "Ctrl+C", [&] { pressKey(list, 'C'); } },
+        { "Ctrl+Insert", [&] { pressKey(list, VK_INSERT); } },
+    };
+    for (const auto& [name, copy] : again) {
+        SCOPED_TRACE(name);
+        putOnClipboard(u"elsewhere");
+        setKey(VK_CONTROL, std::string_view(name) != "click");
+        copy();
+        EXPECT_TRUE(processUntil([] { return clipboardText() == u"TOBAK Z74 RUDUS"; }))
+            << "clipboard: " << toUtf8(clipboardText());
+        setKey(VK_CONTROL, false);
+    }
+    EXPECT_EQ(runtime_->selectedRoute(), 1);
+}
+
+// Wrapped at the list's width by the tooltip, cut to the screen's height.
+TEST_F(MainWindowEventsTest, ARowWiderThanTheListTellsItsEntryInATooltipThatFitsTheScreen)
+{
+    Text longRoute;
+    while (longRoute.size() < 38000) {
+        longRoute += u"ANEKI Y163 ";
+    }
+    const Text entries[] = { u"ABC,001 / SHORT", u"ABC,002 / " + Text(300, u'W'),
+        u"ABC,003 / " + longRoute };
+    for (const Text& entry : entries) {
+        runtime_->appendRoute({ entry, 10 });
+    }
+    window().routeList().showPending();
+    HWND list = handleOf(Control::RouteList);
+    const auto tipFor = [&](int row) {
+        PostMessageW(list, WM_MOUSEMOVE, 0, rowPoint(list, row));
+        processPending();
+        return tipText(list);
+    };
+    EXPECT_EQ(tipFor(0), u"") << "a row that fits has no tooltip";
+    EXPECT_EQ(tipFor(1), entries[1]);
+    const Text cut = tipFor(2);
+    ASSERT_GT(cut.size(), 100u);
+    EXPECT_LT(cut.size(), INFOTIPSIZE);
+    EXPECT_TRUE(entries[2].starts_with(cut.substr(0, cut.size() - 1)));
+    EXPECT_EQ(cut.back(), u'\u2026');
+    // Shown once the pointer rests on the row.
+    POINT pointer { GET_X_LPARAM(rowPoint(list, 2)), GET_Y_LPARAM(rowPoint(list, 2)) };
+    ClientToScreen(list, &pointer);
+    SetCursorPos(pointer.x, pointer.y);
+    PostMessageW(list, WM_MOUSEMOVE, 0, rowPoint(list, 2));
+    EXPECT_TRUE(processUntil([&] { return IsWindowVisible(tipOf(list)) != FALSE; }));
+    RECT tip {};
+    GetWindowRect(tipOf(list), &tip);
+    MONITORINFO monitor { sizeof monitor, {}, {}, 0 };
+    GetMonitorInfoW(MonitorFromWindow(list, MONITOR_DEFAULTTONEAREST), &monitor);
+    EXPECT_LE(tip.bottom - tip.top, monitor.rcWork.bottom - monitor.rcWork.top);
+    RECT client {};
+    GetClientRect(list, &client);
+    EXPECT_LE(tip.right - tip.left, client.right + 2 * GetSystemMetrics(SM_CXBORDER) + 20);
+    runtime_->clearRoutes();
+    EXPECT_EQ(tipText(list), u"");
 }
 
 // While nothing is selected, Down, Up and Home select the first route, End
@@ -226,8 +330,8 @@ TEST_F(MainWindowEventsTest, AMissingRouteFileIsReportedWithItsPath)
     const Text expected = u"Cannot read " + routesPath().u16string() + u": ";
     EXPECT_TRUE(
         processUntil([&] { return textOf(Control::HintLabel).starts_with(u"Cannot read "); }));
-    EXPECT_TRUE(hintTipText(window().handle()).starts_with(expected))
-        << toUtf8(hintTipText(window().handle()));
+    EXPECT_TRUE(tipText(window().handle()).starts_with(expected))
+        << toUtf8(tipText(window().handle()));
     EXPECT_EQ(labelTextColour(Control::HintLabel), RGB(0xC0, 0x00, 0x00));
 }
 
@@ -246,8 +350,8 @@ TEST_F(MainWindowEventsTest, ALongPathIsShortenedInTheHintAndWholeInItsTooltip)
     const Text shown = textOf(Control::HintLabel);
     EXPECT_NE(shown.find(u'\u2026'), Text::npos) << toUtf8(shown);
     EXPECT_TRUE(shown.ends_with(u"\\kelvaro\\routes.txt: Path not found")) << toUtf8(shown);
-    ASSERT_NE(hintTipOf(window().handle()), nullptr);
-    EXPECT_EQ(toUtf8(hintTipText(window().handle())), toUtf8(wording(problem)));
+    ASSERT_NE(tipOf(window().handle()), nullptr);
+    EXPECT_EQ(toUtf8(tipText(window().handle())), toUtf8(wording(problem)));
 }
 
 TEST_F(MainWindowEventsTest, TheHintComesBackInItsOwnColourAfterAProblem)

@@ -19,6 +19,8 @@ void MainWindowFixture::SetUp()
     form_ = std::make_unique<MainForm>(*runtime_);
     runtime_->start(*form_, SW_SHOWNORMAL);
     processPending();
+    // A quit an earlier test in this process left behind is not this one's.
+    quitPosted_ = false;
 }
 
 void MainWindowFixture::TearDown()

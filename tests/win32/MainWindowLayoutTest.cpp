@@ -1,6 +1,9 @@
 #include "MainWindowFixture.h"
 #include "support/ExpectedLayout.h"
+#include "win32/RouteListBox.h"
+#include "win32/WideText.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace kelvaro {
@@ -147,6 +150,114 @@ TEST_F(MainWindowLayoutTest, ColoursTheListAndTheLabelsAsTheTableSays)
 }
 
 // The window draws the rows of the list, which holds no strings.
+// A picture of one row as the window draws it, or of a text as a font
+// draws it, on a black ground.
+class RowPicture {
+public:
+    static constexpr int width = 300;
+    static constexpr int height = 20;
+
+    RowPicture()
+    {
+        HDC screen = GetDC(nullptr);
+        context_ = CreateCompatibleDC(screen);
+        bitmap_ = CreateCompatibleBitmap(screen, width, height);
+        ReleaseDC(nullptr, screen);
+        previous_ = SelectObject(context_, bitmap_);
+    }
+    ~RowPicture()
+    {
+        SelectObject(context_, previous_);
+        DeleteObject(bitmap_);
+        DeleteDC(context_);
+    }
+    RowPicture(const RowPicture&) = delete;
+    RowPicture& operator=(const RowPicture&) = delete;
+
+    void drawRow(HWND window, HWND list, UINT row, UINT state)
+    {
+        clear();
+        DRAWITEMSTRUCT item {};
+        item.CtlType = ODT_LISTBOX;
+        item.CtlID = static_cast<UINT>(GetDlgCtrlID(list));
+        item.itemID = row;
+        item.itemAction = ODA_DRAWENTIRE;
+        item.itemState = state;
+        item.hwndItem = list;
+        item.hDC = context_;
+        item.rcItem = { 0, 0, width, height };
+        SendMessageW(window, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+    }
+    void drawText(HFONT font, const Text& text)
+    {
+        clear();
+        const HGDIOBJ previousFont = SelectObject(context_, font);
+        SetTextColor(context_, RGB(0xFF, 0xFF, 0xFF));
+        SetBkMode(context_, TRANSPARENT);
+        RECT all { 0, 0, width, height };
+        DrawTextW(context_, wide(text), static_cast<int>(text.size()), &all,
+            DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        SelectObject(context_, previousFont);
+    }
+    COLORREF at(int x, int y) const
+    {
+        return GetPixel(context_, x, y);
+    }
+    // Pixels of rows 1 to height - 2 that are not the background.
+    int inkAgainst(COLORREF background) const
+    {
+        int ink = 0;
+        for (int x = 0; x < width; ++x) {
+            for (int y = 1; y < height - 1; ++y) {
+                ink += at(x, y) != background;
+            }
+        }
+        return ink;
+    }
+    // The columns, left to right, that hold a pixel other than the background.
+    std::vector<bool> inkedColumns(COLORREF background) const
+    {
+        std::vector<bool> columns(width);
+        for (int x = 0; x < width; ++x) {
+            for (int y = 1; y < height - 1; ++y) {
+                columns[static_cast<std::size_t>(x)] = columns[static_cast<std::size_t>(x)]
+                    || at(x, y) != background;
+            }
+        }
+        return columns;
+    }
+
+private:
+    void clear()
+    {
+        RECT all { 0, 0, width, height };
+        FillRect(context_, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    }
+
+    HDC context_;
+    HBITMAP bitmap_;
+    HGDIOBJ previous_;
+};
+
+// The widest run of columns without ink between the first and the last inked
+// column.
+int widestGap(const std::vector<bool>& columns)
+{
+    int widest = 0;
+    int run = 0;
+    bool started = false;
+    for (const bool inked : columns) {
+        if (inked) {
+            widest = started ? std::max(widest, run) : widest;
+            started = true;
+            run = 0;
+        } else {
+            ++run;
+        }
+    }
+    return widest;
+}
+
 TEST_F(MainWindowLayoutTest, DrawsARowInTheListsColoursOrHighlightedAndItsFocus)
 {
     struct Row {
@@ -160,51 +271,80 @@ TEST_F(MainWindowLayoutTest, DrawsARowInTheListsColoursOrHighlightedAndItsFocus)
         { "focused", ODS_FOCUS, RGB(0xFF, 0xFF, 0xC0) },
     };
     runtime_->appendRoute({ u"ABC,001 / ROUTE", 10 });
-    constexpr int width = 300;
-    constexpr int height = 20;
-    HDC screen = GetDC(nullptr);
-    HDC context = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-    ReleaseDC(nullptr, screen);
-    const HGDIOBJ previous = SelectObject(context, bitmap);
+    RowPicture picture;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        RECT all { 0, 0, width, height };
-        FillRect(context, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-        DRAWITEMSTRUCT item {};
-        item.CtlType = ODT_LISTBOX;
-        item.CtlID = static_cast<UINT>(GetDlgCtrlID(handleOf(Control::RouteList)));
-        item.itemAction = ODA_DRAWENTIRE;
-        item.itemState = row.state;
-        item.hwndItem = handleOf(Control::RouteList);
-        item.hDC = context;
-        item.rcItem = all;
-        SendMessageW(window().handle(), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
-        int textPixels = 0;
+        picture.drawRow(window().handle(), handleOf(Control::RouteList), 0, row.state);
         int focusPixels = 0;
-        for (int x = 0; x < width; ++x) {
-            focusPixels += GetPixel(context, x, 0) != row.background;
-            for (int y = 1; y < height - 1; ++y) {
-                textPixels += GetPixel(context, x, y) != row.background;
-            }
+        for (int x = 0; x < RowPicture::width; ++x) {
+            focusPixels += picture.at(x, 0) != row.background;
         }
-        EXPECT_EQ(GetPixel(context, width - 2, height / 2), row.background);
-        EXPECT_GT(textPixels, 20);
+        EXPECT_EQ(picture.at(RowPicture::width - 2, RowPicture::height / 2), row.background);
+        EXPECT_GT(picture.inkAgainst(row.background), 20);
         EXPECT_EQ(focusPixels > 0, row.state == ODS_FOCUS);
     }
-    SelectObject(context, previous);
-    DeleteObject(bitmap);
-    DeleteDC(context);
 }
 
-TEST_F(MainWindowLayoutTest, HasNoDefaultButton)
+// The font the window asks for may be stood in for (under Wine): the text
+// must still come out bold, with clearly more ink than the regular weight.
+TEST_F(MainWindowLayoutTest, DrawsItsTextReallyBold)
 {
-    for (Control button : { Control::GetRouteButton, Control::EndProgramButton }) {
-        const auto style = static_cast<DWORD>(GetWindowLongPtrW(handleOf(button), GWL_STYLE));
-        EXPECT_EQ(style & BS_TYPEMASK, static_cast<DWORD>(BS_PUSHBUTTON));
+    const Text text = u"PRF,002 / OBOKA Z74 HAREM ICAO from";
+    auto* windowFont
+        = reinterpret_cast<HFONT>(SendMessageW(handleOf(Control::RouteList), WM_GETFONT, 0, 0));
+    LOGFONTW regular {};
+    GetObjectW(windowFont, sizeof regular, &regular);
+    regular.lfWeight = FW_NORMAL;
+    HFONT regularFont = CreateFontIndirectW(&regular);
+    RowPicture picture;
+    picture.drawText(windowFont, text);
+    const int boldInk = picture.inkAgainst(RGB(0, 0, 0));
+    picture.drawText(regularFont, text);
+    const int regularInk = picture.inkAgainst(RGB(0, 0, 0));
+    DeleteObject(regularFont);
+    EXPECT_GT(boldInk * 100, regularInk * 115) << boldInk << " against " << regularInk;
+}
+
+// A tab is expanded to the next tab stop, as on Linux, not drawn as a glyph.
+TEST_F(MainWindowLayoutTest, DrawsATabInARouteAsAGap)
+{
+    runtime_->appendRoute({ u"ABC,001 / A B", 10 });
+    runtime_->appendRoute({ u"ABC,001 / A\tB", 10 });
+    window().routeList().showPending();
+    const COLORREF background = RGB(0xFF, 0xFF, 0xC0);
+    RowPicture picture;
+    picture.drawRow(window().handle(), handleOf(Control::RouteList), 0, 0);
+    const int spaceGap = widestGap(picture.inkedColumns(background));
+    picture.drawRow(window().handle(), handleOf(Control::RouteList), 1, 0);
+    const int tabGap = widestGap(picture.inkedColumns(background));
+    EXPECT_GT(tabGap, 2 * spaceGap) << tabGap << " against " << spaceGap;
+}
+
+// Neither button is the default one, also once a button had the focus: a
+// dialog's navigation makes a focused button the default otherwise.
+TEST_F(MainWindowLayoutTest, NoButtonIsDrawnAsTheDefaultAtStartOrLater)
+{
+    const auto noDefault = [&] {
+        for (Control button : { Control::GetRouteButton, Control::EndProgramButton }) {
+            const auto style = static_cast<DWORD>(GetWindowLongPtrW(handleOf(button), GWL_STYLE));
+            EXPECT_EQ(style & BS_TYPEMASK, static_cast<DWORD>(BS_PUSHBUTTON))
+                << static_cast<int>(button);
+        }
+        const LRESULT defaultId = SendMessageW(window().handle(), DM_GETDEFID, 0, 0);
+        EXPECT_NE(HIWORD(defaultId), DC_HASDEFID);
+    };
+    noDefault();
+    for (int tab = 0; tab < 5; ++tab) {
+        SCOPED_TRACE(tab);
+        pressKey(GetFocus(), VK_TAB);
+        processPending();
+        noDefault();
     }
-    const LRESULT defaultId = SendMessageW(window().handle(), DM_GETDEFID, 0, 0);
-    EXPECT_NE(HIWORD(defaultId), DC_HASDEFID);
+    typeInto(Control::OriginField, u"EDDF");
+    typeInto(Control::DestinationField, u"EDDM");
+    click(Control::GetRouteButton);
+    ASSERT_TRUE(processUntil([&] { return listCount() == 3; }));
+    noDefault();
 }
 
 TEST_F(MainWindowLayoutTest, UsesArialBoldAtTheWindowsDpi)
