@@ -15,3 +15,12 @@ if(KELVARO_SANITIZE)
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(kelvaro_options INTERFACE -fsanitize=address,undefined)
 endif()
+
+# The fuzz targets' build: the core instrumented for libFuzzer, under ASan and
+# UBSan; each fuzz target links libFuzzer's main itself.
+if(KELVARO_FUZZ)
+    target_compile_options(kelvaro_options INTERFACE
+        -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+        -fno-omit-frame-pointer)
+    target_link_options(kelvaro_options INTERFACE -fsanitize=address,undefined)
+endif()

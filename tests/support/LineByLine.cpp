@@ -27,16 +27,26 @@ std::vector<std::string_view> linesOf(std::string_view bytes, bool withMark)
     return lines;
 }
 
+std::vector<MatchingLine> matchingLines(
+    std::string_view bytes, TextView origin, TextView destination, bool withMark)
+{
+    std::vector<MatchingLine> matching;
+    Text text;
+    for (const std::string_view lineBytes : linesOf(bytes, withMark)) {
+        decodeLine(lineBytes, text);
+        if (matchLine(TextView(text), origin, destination) == LineMatch::both) {
+            matching.push_back({ lineBytes, text });
+        }
+    }
+    return matching;
+}
+
 std::vector<ListEntry> listEntriesLineByLine(
     std::string_view bytes, TextView origin, TextView destination, bool withMark)
 {
     std::vector<ListEntry> entries;
-    Text line;
-    for (const std::string_view lineBytes : linesOf(bytes, withMark)) {
-        decodeLine(lineBytes, line);
-        if (matchLine(TextView(line), origin, destination) == LineMatch::both) {
-            entries.push_back(listEntry(line));
-        }
+    for (const MatchingLine& line : matchingLines(bytes, origin, destination, withMark)) {
+        entries.push_back(listEntry(line.text));
     }
     return entries;
 }

@@ -12,6 +12,15 @@ namespace kelvaro::testing {
 // lone CR, after a UTF-8 byte-order mark at the start when withMark is set.
 std::vector<std::string_view> linesOf(std::string_view bytes, bool withMark = true);
 
+// The lines that match origin and destination when each is read as text and
+// tested on its own: their bytes and their text.
+struct MatchingLine {
+    std::string_view bytes;
+    Text text;
+};
+std::vector<MatchingLine> matchingLines(
+    std::string_view bytes, TextView origin, TextView destination, bool withMark = true);
+
 // The entries that the route rules give when every line is read as text and
 // tested one by one, and their texts alone.
 std::vector<ListEntry> listEntriesLineByLine(

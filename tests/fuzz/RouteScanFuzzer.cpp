@@ -1,0 +1,144 @@
+// The scan over route-file bytes that end anywhere (the fuzzer's copy of an
+// input ends where its memory does) finds what reading and testing every
+// line finds, with the codes changed at one of its stops; and the search
+// over bytes whose reading failed or whose file shrank part way lists the
+// lines that ended before the loss.
+
+#include "FuzzCheck.h"
+
+#include "core/form/MainForm.h"
+#include "core/routes/RouteRules.h"
+#include "core/routes/RouteScan.h"
+#include "core/text/Utf8.h"
+#include "headless/HeadlessRuntime.h"
+#include "support/LineByLine.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kelvaro {
+namespace {
+
+using fuzz::require;
+
+struct Codes {
+    Text origin;
+    Text destination;
+};
+
+// An entry and where the line that gave it ends.
+struct Found {
+    ListEntry entry;
+    std::size_t lineEnd = 0;
+
+    bool operator==(const Found& other) const
+    {
+        return entry.text == other.entry.text && entry.routeTextAt == other.entry.routeTextAt
+            && lineEnd == other.lineEnd;
+    }
+};
+
+Codes consumeCodes(FuzzedDataProvider& input)
+{
+    Codes codes;
+    codes.origin = fromUtf8(input.ConsumeRandomLengthString(8));
+    codes.destination = fromUtf8(input.ConsumeRandomLengthString(8));
+    return codes;
+}
+
+// The entries of the lines of bytes from from on, each line read as text
+// and tested on its own.
+std::vector<Found> everyLineTested(std::string_view bytes, std::size_t from, const Codes& codes)
+{
+    std::vector<Found> found;
+    for (const testing::MatchingLine& line :
+        testing::matchingLines(bytes.substr(from), codes.origin, codes.destination, from == 0)) {
+        found.push_back({ listEntry(line.text),
+            static_cast<std::size_t>(line.bytes.data() - bytes.data()) + line.bytes.size() });
+    }
+    return found;
+}
+
+void scanFindsWhatEveryLineTestedFinds(
+    std::string_view bytes, const Codes& first, const Codes& second, std::size_t changeAt)
+{
+    RouteScan scan(bytes);
+    scan.setCodes(first.origin, first.destination);
+    std::vector<Found> scanned;
+    std::vector<Found> expected;
+    std::size_t secondFrom = 0;
+    const Codes* codes = &first;
+    for (std::size_t stops = 0;; ++stops) {
+        const RouteScan::Stop stop = scan.next();
+        if (stop == RouteScan::Stop::end) {
+            break;
+        }
+        if (stop == RouteScan::Stop::entry) {
+            scanned.push_back({ scan.takeEntry(), scan.entryLineEnd() });
+        }
+        if (stops == changeAt) {
+            // Codes set now apply from the start of the line being looked at.
+            secondFrom = scan.lineStart();
+            require(secondFrom <= bytes.size(), "the line being looked at starts within the bytes");
+            expected = everyLineTested(bytes.substr(0, secondFrom), 0, first);
+            codes = &second;
+            scan.setCodes(second.origin, second.destination);
+        }
+    }
+    const std::vector<Found> rest = everyLineTested(bytes, secondFrom, *codes);
+    expected.insert(expected.end(), rest.begin(), rest.end());
+    require(scanned == expected, "the scan gives the entries of testing every line, in order");
+}
+
+void searchListsTheLinesBeforeALoss(
+    std::string_view bytes, const Codes& codes, std::size_t lostAt, bool readFailed)
+{
+    // A failed read keeps the bytes before the failure; a mapping of a file
+    // that shrank reads as zeros from the loss on.
+    std::string kept(bytes.substr(0, lostAt));
+    if (!readFailed) {
+        kept.resize(bytes.size(), '\0');
+    }
+    const RouteFile::Loss loss { lostAt, readFailed ? u"Input/output error" : u"" };
+    HeadlessRuntime runtime(u"routes");
+    MainForm form(runtime, coarseNow, [&](const Text&, Text&) -> std::unique_ptr<RouteFile> {
+        return std::make_unique<RouteBytes>(std::move(kept), loss);
+    });
+    runtime.type(Airport::Origin, codes.origin);
+    runtime.type(Airport::Destination, codes.destination);
+    form.getRoute();
+
+    const Codes searched { runtime.code(Airport::Origin), runtime.code(Airport::Destination) };
+    std::vector<Text> expected;
+    for (Found& found : everyLineTested(bytes, 0, searched)) {
+        if (found.lineEnd < lostAt) {
+            expected.push_back(std::move(found.entry.text));
+        }
+    }
+    require(runtime.takeEntries() == expected, "the search lists the lines read whole");
+    require(runtime.problemShown() == readFailed, "a failed read, and only that, is a problem");
+}
+
+} // namespace
+} // namespace kelvaro
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace kelvaro;
+    FuzzedDataProvider input(data, size);
+    const std::size_t changeAt = input.ConsumeIntegral<std::uint8_t>();
+    const std::size_t lossAt = input.ConsumeIntegral<std::uint16_t>();
+    const bool readFailed = input.ConsumeBool();
+    const Codes first = consumeCodes(input);
+    const Codes second = consumeCodes(input);
+    // Of exactly the remaining size: a read past the end is a sanitizer's report.
+    const std::vector<char> bytes = input.ConsumeRemainingBytes<char>();
+    const std::string_view view(bytes.data(), bytes.size());
+
+    scanFindsWhatEveryLineTestedFinds(view, first, second, changeAt);
+    searchListsTheLinesBeforeALoss(view, first, lossAt % (bytes.size() + 1), readFailed);
+    return 0;
+}
