@@ -1,4 +1,4 @@
-# Warnings and sanitizers shared by every target of the project.
+# Warnings, sanitizers and hardening shared by every target of the project.
 add_library(kelvaro_options INTERFACE)
 
 if(MSVC)
@@ -14,6 +14,21 @@ if(KELVARO_SANITIZE)
     target_compile_options(kelvaro_options INTERFACE
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(kelvaro_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# The protections that Debian builds its own packages with (dpkg-buildflags,
+# hardening=+all), for the release builds: FORTIFY_SOURCE needs optimisation.
+if(KELVARO_HARDEN AND NOT WIN32)
+    target_compile_options(kelvaro_options INTERFACE
+        -fstack-protector-strong -fstack-clash-protection
+        -U_FORTIFY_SOURCE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-D_FORTIFY_SOURCE=2>)
+    if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|i.86")
+        target_compile_options(kelvaro_options INTERFACE -fcf-protection)
+    endif()
+    target_link_options(kelvaro_options INTERFACE -Wl,-z,relro -Wl,-z,now)
+    include(CheckPIESupported)
+    check_pie_supported()
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 endif()
 
 # The fuzz targets' build: the core instrumented for libFuzzer, under ASan and
