@@ -2,7 +2,7 @@
 // input ends where its memory does) finds what reading and testing every
 // line finds, with the codes changed at one of its stops; and the search
 // over bytes whose reading failed or whose file shrank part way lists the
-// lines that ended before the loss.
+// lines that ended before the loss, each copied as its route text.
 
 #include "FuzzCheck.h"
 
@@ -112,13 +112,20 @@ void searchListsTheLinesBeforeALoss(
     form.getRoute();
 
     const Codes searched { runtime.code(Airport::Origin), runtime.code(Airport::Destination) };
-    std::vector<Text> expected;
+    std::vector<ListEntry> expected;
     for (Found& found : everyLineTested(bytes, 0, searched)) {
         if (found.lineEnd < lostAt) {
-            expected.push_back(std::move(found.entry.text));
+            expected.push_back(std::move(found.entry));
         }
     }
-    require(runtime.takeEntries() == expected, "the search lists the lines read whole");
+    require(runtime.entries().size() == expected.size(), "the search lists the lines read whole");
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        require(runtime.entries()[i] == expected[i].text, "the search lists the lines read whole");
+        // Selecting an entry copies its route text whole, however short its prefix.
+        runtime.select(static_cast<int>(i));
+        form.copySelectedRoute();
+        require(runtime.clipboard() == expected[i].routeText(), "the copy is the route text");
+    }
     require(runtime.problemShown() == readFailed, "a failed read, and only that, is a problem");
 }
 
