@@ -149,6 +149,12 @@ TwipSize HeadlessRuntime::screenSize()
     return screen_;
 }
 
+TwipRect HeadlessRuntime::workArea()
+{
+    tell("workArea");
+    return workArea_.value_or(TwipRect { 0, 0, screen_.width, screen_.height });
+}
+
 TwipSize HeadlessRuntime::windowSize()
 {
     tell("windowSize");
@@ -232,6 +238,11 @@ void HeadlessRuntime::putOnClipboard(Text text)
 void HeadlessRuntime::setScreenSize(TwipSize size)
 {
     screen_ = size;
+}
+
+void HeadlessRuntime::setWorkArea(TwipRect area)
+{
+    workArea_ = area;
 }
 
 void HeadlessRuntime::setWindowSize(TwipSize size)

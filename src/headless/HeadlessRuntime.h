@@ -40,6 +40,7 @@ public:
     void clearProblem() override;
     void copyToClipboard(const Text& text) override;
     TwipSize screenSize() override;
+    TwipRect workArea() override;
     TwipSize windowSize() override;
     void moveWindow(float left, float top) override;
     Text programDirectory() override;
@@ -52,7 +53,9 @@ public:
     void select(int index);
     void setEntries(const std::vector<ListEntry>& entries);
     void putOnClipboard(Text text);
+    // The work area stays the whole screen unless it is set.
     void setScreenSize(TwipSize size);
+    void setWorkArea(TwipRect area);
     void setWindowSize(TwipSize size);
 
     const Text& code(Airport airport) const;
@@ -115,6 +118,7 @@ private:
     Text listDescription_;
     Text clipboard_;
     TwipSize screen_ { 15360, 11520 };
+    std::optional<TwipRect> workArea_;
     TwipSize window_ { 12120, 4500 };
     std::optional<float> windowLeft_;
     std::optional<float> windowTop_;

@@ -142,6 +142,12 @@ TwipSize QtRuntime::screenSize()
     return { twips(screen.width()), twips(screen.height()) };
 }
 
+TwipRect QtRuntime::workArea()
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    return { twips(area.left()), twips(area.top()), twips(area.width()), twips(area.height()) };
+}
+
 TwipSize QtRuntime::windowSize()
 {
     const QMargins frame = frameMargins(*window_);

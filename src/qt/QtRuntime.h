@@ -39,6 +39,7 @@ public:
     void clearProblem() override;
     void copyToClipboard(const Text& text) override;
     TwipSize screenSize() override;
+    TwipRect workArea() override;
     TwipSize windowSize() override;
     void moveWindow(float left, float top) override;
     Text programDirectory() override;

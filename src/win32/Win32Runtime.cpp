@@ -90,6 +90,16 @@ TwipSize Win32Runtime::screenSize()
         toTwips(GetSystemMetricsForDpi(SM_CYSCREEN, window_.dpi())) };
 }
 
+TwipRect Win32Runtime::workArea()
+{
+    RECT area {};
+    if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0)) {
+        throw systemError(u"Cannot read the work area");
+    }
+    return { toTwips(area.left), toTwips(area.top), toTwips(area.right - area.left),
+        toTwips(area.bottom - area.top) };
+}
+
 TwipSize Win32Runtime::windowSize()
 {
     const RECT outer = outerRectangle();

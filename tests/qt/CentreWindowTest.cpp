@@ -12,21 +12,24 @@ class CentreWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void outerRectangleIsCentredOnTheScreen();
+    void centredOnTheScreenUnlessLargerThanTheWorkArea();
     void outerSizeIncludesTheFrame();
     void movesPlaceTheOuterEdge();
 };
 
-void CentreWindowTest::outerRectangleIsCentredOnTheScreen()
+// On the small screen the window is larger than the work area both ways.
+void CentreWindowTest::centredOnTheScreenUnlessLargerThanTheWorkArea()
 {
     kelvaro::test::StartedWindow window(QDir::tempPath());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect outer = window.runtime.window().frameGeometry();
     QVERIFY(outer.width() > 800 && outer.height() > 257);
-    QCOMPARE(outer.left(), qRound((screen.width() - outer.width()) / 2.0));
-    QCOMPARE(outer.top(), qRound((screen.height() - outer.height()) / 2.0));
-    QCOMPARE(outer.left() < 0, screen.width() < outer.width());
-    QCOMPARE(outer.top() < 0, screen.height() < outer.height());
+    const bool wider = outer.width() > work.width();
+    const bool higher = outer.height() > work.height();
+    QCOMPARE(outer.left(), wider ? work.left() : qRound((screen.width() - outer.width()) / 2.0));
+    QCOMPARE(outer.top(), higher ? work.top() : qRound((screen.height() - outer.height()) / 2.0));
+    QVERIFY(work.contains(outer.topLeft()));
 }
 
 void CentreWindowTest::outerSizeIncludesTheFrame()
@@ -40,6 +43,10 @@ void CentreWindowTest::outerSizeIncludesTheFrame()
     const kelvaro::TwipSize screenSize = window.runtime.screenSize();
     QCOMPARE(screenSize.width, float(screen.width() * 15));
     QCOMPARE(screenSize.height, float(screen.height() * 15));
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    const kelvaro::TwipRect workArea = window.runtime.workArea();
+    QCOMPARE(QRectF(workArea.left, workArea.top, workArea.width, workArea.height),
+        QRectF(work.left() * 15, work.top() * 15, work.width() * 15, work.height() * 15));
 }
 
 void CentreWindowTest::movesPlaceTheOuterEdge()

@@ -15,6 +15,14 @@ struct TwipSize {
     float height = 0;
 };
 
+// A rectangle in twips, in screen coordinates.
+struct TwipRect {
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
+};
+
 // The services through which the window's procedures reach the controls, the
 // clipboard and the screen, each for the one control it serves. Every
 // service but pumpEvents and endProgram may fail by throwing RuntimeError.
@@ -49,6 +57,9 @@ public:
     virtual void copyToClipboard(const Text& text) = 0;
 
     virtual TwipSize screenSize() = 0;
+    // The part of the screen that windows may take: the screen without its
+    // panels and task bars.
+    virtual TwipRect workArea() = 0;
     // The window's outer size, frame and title bar included.
     virtual TwipSize windowSize() = 0;
     // Puts the window's outer top left corner at left, top of the screen.

@@ -17,6 +17,7 @@ void MainForm::centreWindow()
         // Single-precision throughout, nothing made whole: the window's
         // outer rectangle ends up centred on the screen.
         const TwipSize screen = runtime_.screenSize();
+        const TwipRect work = runtime_.workArea();
         const TwipSize window = runtime_.windowSize();
         float horizontal = screen.width / 15;
         float vertical = screen.height / 15;
@@ -24,6 +25,14 @@ void MainForm::centreWindow()
         const float height = window.height / 15;
         horizontal = ((horizontal - width) / 2) * 15;
         vertical = ((vertical - height) / 2) * 15;
+        // Centred, a window larger than the work area would hang off it on
+        // both sides, its title bar or its first field out of reach.
+        if (window.width > work.width) {
+            horizontal = work.left;
+        }
+        if (window.height > work.height) {
+            vertical = work.top;
+        }
         runtime_.moveWindow(horizontal, vertical);
     } catch (const RuntimeError& error) {
         showFailure({ {}, error.message() });

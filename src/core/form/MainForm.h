@@ -22,7 +22,8 @@ public:
     explicit MainForm(FormsRuntime& runtime, Clock clock = coarseNow,
         RouteFileOpener openRouteFile = kelvaro::openRouteFile);
 
-    // Once, before the window is first shown: centres it on the screen.
+    // Once, before the window is first shown: centres it on the screen, or
+    // where it is larger than the work area puts it at the work area's edge.
     void centreWindow();
     // "Get the route": lists the routes for the typed codes.
     void getRoute();

@@ -14,23 +14,23 @@ using testing::ScriptedRuntime;
 
 struct PlacementCase {
     const char* name;
-    float screenWidth;
-    float screenHeight;
-    float windowWidth;
-    float windowHeight;
+    TwipSize screen;
+    TwipRect workArea;
+    TwipSize window;
     float left;
     float top;
 };
 
 class CentreWindowTest : public ::testing::TestWithParam<PlacementCase> { };
 
-TEST_P(CentreWindowTest, CentresTheOuterWindowOnTheScreen)
+TEST_P(CentreWindowTest, CentresTheOuterWindowOnTheScreenWhereItFitsTheWorkArea)
 {
     const PlacementCase& c = GetParam();
     ScriptedRuntime runtime;
     MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.setScreenSize({ c.screenWidth, c.screenHeight });
-    runtime.setWindowSize({ c.windowWidth, c.windowHeight });
+    runtime.setScreenSize(c.screen);
+    runtime.setWorkArea(c.workArea);
+    runtime.setWindowSize(c.window);
 
     form.centreWindow();
 
@@ -38,18 +38,29 @@ TEST_P(CentreWindowTest, CentresTheOuterWindowOnTheScreen)
     EXPECT_FLOAT_EQ(*runtime.windowLeft(), c.left);
     EXPECT_FLOAT_EQ(*runtime.windowTop(), c.top);
     const std::vector<std::string>& calls = runtime.calls();
-    ASSERT_EQ(calls.size(), 3U);
+    ASSERT_EQ(calls.size(), 4U);
     EXPECT_EQ(calls[0], "screenSize()");
-    EXPECT_EQ(calls[1], "windowSize()");
-    EXPECT_TRUE(calls[2].starts_with("moveWindow("));
+    EXPECT_EQ(calls[1], "workArea()");
+    EXPECT_EQ(calls[2], "windowSize()");
+    EXPECT_TRUE(calls[3].starts_with("moveWindow("));
 }
 
+// A panel of 480 twips (32 pixels) at the top or on the left where there is one.
 INSTANTIATE_TEST_SUITE_P(Screens, CentreWindowTest,
-    ::testing::Values(
-        PlacementCase { "WindowOf12120OnScreenOf15360", 15360, 11520, 12120, 4500, 1620, 3510 },
-        PlacementCase { "WindowWiderAndHigherThanTheScreen", 9600, 7200, 12120, 9000, -1260, -900 },
-        PlacementCase { "WindowAsLargeAsTheScreen", 9600, 7200, 9600, 7200, 0, 0 },
-        PlacementCase { "SizesBetweenPixels", 15361, 11527, 12120, 4500, 1620.5F, 3513.5F }),
+    ::testing::Values(PlacementCase { "WindowOf12120OnScreenOf15360", { 15360, 11520 },
+                          { 0, 0, 15360, 11520 }, { 12120, 4500 }, 1620, 3510 },
+        PlacementCase { "SizesBetweenPixels", { 15361, 11527 }, { 0, 0, 15361, 11527 },
+            { 12120, 4500 }, 1620.5F, 3513.5F },
+        PlacementCase { "WindowAsLargeAsTheWorkArea", { 9600, 7200 }, { 0, 0, 9600, 7200 },
+            { 9600, 7200 }, 0, 0 },
+        PlacementCase { "FitsTheWorkAreaBesideAPanel", { 15360, 11520 }, { 480, 480, 14880, 11040 },
+            { 12120, 4500 }, 1620, 3510 },
+        PlacementCase { "WiderAndHigherThanTheScreen", { 9600, 7200 }, { 0, 0, 9600, 7200 },
+            { 12120, 9000 }, 0, 0 },
+        PlacementCase { "WiderThanTheWorkAreaOnly", { 19200, 15360 }, { 480, 0, 18720, 15360 },
+            { 24000, 4500 }, 480, 5430 },
+        PlacementCase { "HigherThanTheWorkAreaOnly", { 19200, 3840 }, { 0, 480, 19200, 3360 },
+            { 12120, 3600 }, 3540, 480 }),
     testing::CaseName {});
 
 struct FailingCase {
@@ -74,7 +85,8 @@ TEST_P(FailingServiceInCentreWindowTest, LeavesTheWindowWhereItIsAndShowsTheProb
 
 INSTANTIATE_TEST_SUITE_P(Services, FailingServiceInCentreWindowTest,
     ::testing::Values(FailingCase { "ScreenSize", "screenSize" },
-        FailingCase { "WindowSize", "windowSize" }, FailingCase { "MoveWindow", "moveWindow" }),
+        FailingCase { "WorkArea", "workArea" }, FailingCase { "WindowSize", "windowSize" },
+        FailingCase { "MoveWindow", "moveWindow" }),
     testing::CaseName {});
 
 struct DoubleClickCase {
