@@ -88,13 +88,25 @@ bool RouteListView::isSelectedRoute(const QModelIndex& index) const
     return index.isValid() && selectionModel()->isSelected(index);
 }
 
-void RouteListView::mousePressEvent(QMouseEvent* event)
+void RouteListView::notePress(const QMouseEvent* event)
 {
     const QModelIndex pressed = indexAt(event->position().toPoint());
     pressedSelectedRoute_ = event->button() == Qt::LeftButton && isSelectedRoute(pressed)
         ? QPersistentModelIndex(pressed)
         : QPersistentModelIndex();
+}
+
+void RouteListView::mousePressEvent(QMouseEvent* event)
+{
+    notePress(event);
     QListView::mousePressEvent(event);
+}
+
+// The second press of a double click comes as this event alone.
+void RouteListView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    notePress(event);
+    QListView::mouseDoubleClickEvent(event);
 }
 
 // A click that selects a route is told by the selection's change alone.

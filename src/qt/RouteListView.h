@@ -24,6 +24,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -32,6 +33,7 @@ protected:
 
 private:
     bool isSelectedRoute(const QModelIndex& index) const;
+    void notePress(const QMouseEvent* event);
 
     // The route under the press when it was already selected.
     QPersistentModelIndex pressedSelectedRoute_;

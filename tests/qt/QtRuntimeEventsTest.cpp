@@ -26,6 +26,8 @@ namespace {
 
 constexpr int manyRoutes = 400;
 
+enum class ListAction { Click, DoubleClick, ClickThird, CopyKey, CopyKeyNoneSelected };
+
 QStringList fixtureLines()
 {
     QStringList lines;
@@ -57,6 +59,8 @@ const QWidget* shownToolTip()
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(ListAction)
 
 class QtRuntimeEventsTest : public QObject {
     Q_OBJECT
@@ -165,41 +169,61 @@ void QtRuntimeEventsTest::mouseClickInTheListCopiesTheRoute()
 
 void QtRuntimeEventsTest::theSelectedRouteIsCopiedAgain_data()
 {
-    QTest::addColumn<bool>("selected");
-    QTest::addColumn<bool>("byCopyKey");
+    QTest::addColumn<ListAction>("action");
     QTest::addColumn<QString>("copied");
-    QTest::newRow("click on the selected route") << true << false << "ROUTE TWO";
-    QTest::newRow("copy key on the selected route") << true << true << "ROUTE TWO";
+    QTest::addColumn<int>("copies");
+    QTest::newRow("click on the selected route") << ListAction::Click << "ROUTE TWO" << 1;
+    QTest::newRow("double click on the selected route")
+        << ListAction::DoubleClick << "ROUTE TWO" << 2;
+    QTest::newRow("click on another route") << ListAction::ClickThird << "ROUTE THREE" << 1;
+    QTest::newRow("copy key on the selected route") << ListAction::CopyKey << "ROUTE TWO" << 1;
     // Qt's own copy key would take the current row, which nobody selected.
-    QTest::newRow("copy key with none selected") << false << true << "elsewhere";
+    QTest::newRow("copy key with none selected")
+        << ListAction::CopyKeyNoneSelected << "elsewhere" << 0;
 }
 
-// After something else was copied elsewhere.
+// The second route selected, then something else copied elsewhere.
 void QtRuntimeEventsTest::theSelectedRouteIsCopiedAgain()
 {
-    QFETCH(bool, selected);
-    QFETCH(bool, byCopyKey);
+    QFETCH(ListAction, action);
     QFETCH(QString, copied);
+    QFETCH(int, copies);
     query("EDDF", "EDDM");
     QTRY_COMPARE(list()->model()->rowCount(), 3);
     const QModelIndex second = list()->model()->index(1, 0);
     const QPoint at = list()->visualRect(second).center();
-    if (selected) {
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
-        QCOMPARE(clipboardText(), "ROUTE TWO");
-    } else {
+    if (action == ListAction::CopyKeyNoneSelected) {
         list()->setFocus();
         list()->selectionModel()->setCurrentIndex(second, QItemSelectionModel::NoUpdate);
+    } else {
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(clipboardText(), "ROUTE TWO");
     }
     QTRY_VERIFY(list()->hasFocus());
     QGuiApplication::clipboard()->setText("elsewhere");
+    QSignalSpy changes(QGuiApplication::clipboard(), &QClipboard::dataChanged);
 
-    if (byCopyKey) {
-        QTest::keySequence(list(), QKeySequence::Copy);
-    } else {
+    switch (action) {
+    case ListAction::Click:
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
+        break;
+    case ListAction::DoubleClick:
+        // What a window system sends: the second press comes as the double click.
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(list()->viewport(), Qt::LeftButton, {}, at);
+        break;
+    case ListAction::ClickThird:
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
+            list()->visualRect(list()->model()->index(2, 0)).center());
+        break;
+    case ListAction::CopyKey:
+    case ListAction::CopyKeyNoneSelected:
+        QTest::keySequence(list(), QKeySequence::Copy);
+        break;
     }
     QCOMPARE(clipboardText(), copied);
+    QCOMPARE(changes.count(), copies);
 }
 
 // Laying out a row of millions of characters would freeze the window.

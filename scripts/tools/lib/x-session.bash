@@ -16,15 +16,25 @@ elapsed_ms() {
     echo $(((${now/./} - ${1/./}) / 1000))
 }
 
-# start_xvfb DIR: starts Xvfb on a free display, sets DISPLAY and xvfb_pid.
+# start_xvfb DIR: starts Xvfb on a free display, sets DISPLAY and xvfb_pid;
+# the screen's pixels are in DIR/Xvfb_screen0 (an X window dump).
 # Without -noreset the server resets when its last client leaves (the
 # accessibility bus's launcher leaves early), and a program connecting then
 # finds no server.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$1/display" 2>"$1/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -fbdir "$1" -nolisten tcp -noreset \
+        3>"$1/display" 2>"$1/xvfb.log" &
     xvfb_pid=$!
     wait_for 20 test -s "$1/display" || return 1
     export DISPLAY=":$(cat "$1/display")"
+}
+
+# start_window_manager DIR: starts openbox on DISPLAY, sets window_manager_pid
+# and returns once it manages windows.
+start_window_manager() {
+    openbox >"$1/openbox.log" 2>&1 &
+    window_manager_pid=$!
+    wait_for 20 eval 'xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_REQUEST_FRAME_EXTENTS'
 }
 
 # find_kelvaro_window: sets window to the shown kelvaro window, if there is one.
