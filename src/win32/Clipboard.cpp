@@ -31,41 +31,53 @@ public:
     OpenClipboardScope& operator=(const OpenClipboardScope&) = delete;
 };
 
-void empty()
-{
-    if (!EmptyClipboard()) {
-        throw systemError(u"Cannot empty the clipboard");
+// Memory for the clipboard, freed here unless the clipboard took it.
+class ClipboardMemory {
+public:
+    explicit ClipboardMemory(const Text& text)
+        : memory_(GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(char16_t)))
+    {
+        void* bytes = memory_ != nullptr ? GlobalLock(memory_) : nullptr;
+        if (bytes == nullptr) {
+            const RuntimeError error = systemError(u"Cannot put the text on the clipboard");
+            GlobalFree(memory_);
+            throw error;
+        }
+        std::memcpy(bytes, text.c_str(), (text.size() + 1) * sizeof(char16_t));
+        GlobalUnlock(memory_);
     }
-}
+    ~ClipboardMemory()
+    {
+        if (memory_ != nullptr) {
+            GlobalFree(memory_);
+        }
+    }
+    ClipboardMemory(const ClipboardMemory&) = delete;
+    ClipboardMemory& operator=(const ClipboardMemory&) = delete;
+
+    // Once the clipboard has taken the memory it is the system's to free.
+    void giveTo(UINT format)
+    {
+        if (SetClipboardData(format, memory_) == nullptr) {
+            throw systemError(u"Cannot put the text on the clipboard");
+        }
+        memory_ = nullptr;
+    }
+
+private:
+    HGLOBAL memory_;
+};
 
 } // namespace
 
-void emptyClipboard(HWND owner)
+void copyToClipboard(HWND owner, const Text& text)
 {
+    ClipboardMemory memory(text);
     OpenClipboardScope open(owner);
-    empty();
-}
-
-void putClipboardText(HWND owner, const Text& text)
-{
-    const std::size_t bytes = (text.size() + 1) * sizeof(char16_t);
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    if (memory == nullptr) {
-        throw systemError(u"Cannot put the text on the clipboard");
+    if (!EmptyClipboard()) {
+        throw systemError(u"Cannot empty the clipboard");
     }
-    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
-    GlobalUnlock(memory);
-    try {
-        OpenClipboardScope open(owner);
-        empty();
-        // Once the clipboard has taken the memory it is the system's to free.
-        if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) {
-            throw systemError(u"Cannot put the text on the clipboard");
-        }
-    } catch (...) {
-        GlobalFree(memory);
-        throw;
-    }
+    memory.giveTo(CF_UNICODETEXT);
 }
 
 } // namespace kelvaro

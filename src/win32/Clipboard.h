@@ -6,10 +6,10 @@
 
 namespace kelvaro {
 
-// Both open the clipboard for owner, waiting a little while another program
-// holds it, and throw RuntimeError when it stays busy or refuses the text.
-void emptyClipboard(HWND owner);
-// Replaces what the clipboard holds with text as Unicode plain text.
-void putClipboardText(HWND owner, const Text& text);
+// Replaces what the clipboard holds with text as Unicode plain text, in one
+// change: emptied and set under one opening, waiting a little while another
+// program holds it. Throws RuntimeError when it stays busy or refuses the
+// text; what the clipboard held then stays.
+void copyToClipboard(HWND owner, const Text& text);
 
 } // namespace kelvaro

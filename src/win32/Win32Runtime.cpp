@@ -80,8 +80,7 @@ ListEntry Win32Runtime::route(int index)
 
 void Win32Runtime::copyToClipboard(const Text& text)
 {
-    emptyClipboard(window_.handle());
-    putClipboardText(window_.handle(), text);
+    kelvaro::copyToClipboard(window_.handle(), text);
 }
 
 TwipSize Win32Runtime::screenSize()

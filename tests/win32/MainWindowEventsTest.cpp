@@ -298,9 +298,10 @@ TEST_F(MainWindowEventsTest, ADoubleClickEmptiesThatFieldAlone)
     }
 }
 
-TEST_F(MainWindowEventsTest, AClipboardHeldByAnotherProgramIsReportedInPlaceOfTheHint)
+TEST_F(MainWindowEventsTest, AClipboardHeldByAnotherProgramIsReportedAndKeepsWhatItHeld)
 {
     query(u"EDDF", u"EDDM", 3);
+    putOnClipboard(u"before");
     std::atomic<bool> held = false;
     std::atomic<bool> release = false;
     std::thread holder([&] {
@@ -320,6 +321,38 @@ TEST_F(MainWindowEventsTest, AClipboardHeldByAnotherProgramIsReportedInPlaceOfTh
     release = true;
     holder.join();
     EXPECT_TRUE(reported);
+    EXPECT_EQ(clipboardText(), u"before");
+}
+
+// A program that watches the clipboard is told of each change once: a copy
+// is one change, never an empty clipboard first.
+TEST_F(MainWindowEventsTest, ACopyChangesTheClipboardOnce)
+{
+    struct Watcher {
+        static LRESULT CALLBACK procedure(HWND watcher, UINT message, WPARAM wParam, LPARAM lParam)
+        {
+            if (message == WM_CLIPBOARDUPDATE) {
+                SetWindowLongPtrW(watcher, GWLP_USERDATA, GetWindowLongPtrW(watcher, GWLP_USERDATA) + 1);
+                return 0;
+            }
+            return DefWindowProcW(watcher, message, wParam, lParam);
+        }
+    };
+    HWND watcher = CreateWindowExW(
+        0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    SetWindowLongPtrW(watcher, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Watcher::procedure));
+    ASSERT_TRUE(AddClipboardFormatListener(watcher));
+    const auto updates = [&] { return GetWindowLongPtrW(watcher, GWLP_USERDATA); };
+    query(u"EDDF", u"EDDM", 3);
+    processPending();
+    SetWindowLongPtrW(watcher, GWLP_USERDATA, 0);
+    pressKey(handleOf(Control::RouteList), VK_DOWN);
+    EXPECT_TRUE(processUntil([] { return clipboardText() == u"ANEKI Y163 NATOR T161 ERNAS"; }));
+    EXPECT_TRUE(processUntil([&] { return updates() > 0; }));
+    processUntil([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_EQ(updates(), 1);
+    RemoveClipboardFormatListener(watcher);
+    DestroyWindow(watcher);
 }
 
 TEST_F(MainWindowEventsTest, AMissingRouteFileIsReportedWithItsPath)
