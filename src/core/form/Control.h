@@ -17,7 +17,7 @@ enum class Control {
     TitleLabel,
 };
 
-inline constexpr int controlCount = 10;
+inline constexpr int controlCount = static_cast<int>(Control::TitleLabel) + 1;
 
 // The airport a code field holds the code of.
 enum class Airport { Origin, Destination };
