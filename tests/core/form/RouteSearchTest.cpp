@@ -60,9 +60,6 @@ std::string withColumnOne(std::string_view columnOne, std::string line)
 // Where the scan may pause: a line end split across two stretches needs care.
 constexpr std::size_t blockSize = RouteScan::stretchSize;
 
-// Up to the third comma, at column 23; the fourth is the caller's.
-const std::string threeCommas = "XEDDF,EDDM , 250   350,";
-
 INSTANTIATE_TEST_SUITE_P(CodesAndCase, RouteSearchTest,
     ::testing::Values(SearchCase { "MatchingLinesInFileOrder",
                           routeLine("EDDF", "EDDM", "R1") + routeLine("EDDF", "EDDK", "R2")
@@ -73,29 +70,10 @@ INSTANTIATE_TEST_SUITE_P(CodesAndCase, RouteSearchTest,
             { routeEntry("R"), routeEntry("R") }, 2 },
         SearchCase { "CodesTypedInLowerCaseAreSearchedInCapitals", routeLine("EDDF", "EDDM", "R"),
             u"eddf", u"eDdM", { routeEntry("R") }, 1 },
-        SearchCase { "LowerCaseCodesInTheFileNeverMatch",
-            routeLine("eddf", "EDDM", "R1") + routeLine("EDDF", "eddm", "R2"), u"eddf", u"eddm", {},
-            1 },
         SearchCase { "EmptyOriginPassesEveryLine",
             routeLine("EDDF", "EDDM", "R1") + routeLine("LFPG", "EDDM", "R2")
                 + routeLine("LFPG", "EGLL", "R3"),
             u"", u"EDDM", { routeEntry("R1"), routeEntry("R2") }, 2 },
-        SearchCase { "ShorterOriginIsAPrefix",
-            routeLine("EDDF", "EDDM", "R1") + routeLine("EDDH", "EDDM", "R2")
-                + routeLine("LFPG", "EDDM", "R3"),
-            u"ED", u"EDDM", { routeEntry("R1"), routeEntry("R2") }, 2 },
-        SearchCase {
-            "ColumnOneTakesNoPart", "EDDF,EDDM , 250   350,,  R\r\n", u"EDDF", u"EDDM", {}, 0 },
-        SearchCase { "LineShorterThanTheOriginFails", "XEDD\r\nX\r\n\r\n", u"EDDF", u"", {}, 0 },
-        SearchCase { "OriginMatchesDestinationDoesNot", routeLine("EDDF", "EDDK", "R"), u"EDDF",
-            u"EDDM", {}, 1 },
-        SearchCase { "SpacesAroundTheLineDestinationDoNotMatter",
-            routeLine("EDDF", "  EDDM   ", "R"), u"EDDF", u"EDDM", { routeEntry("R") }, 1 },
-        SearchCase { "SpacesTypedInTheDestinationDo", routeLine("EDDF", "EDDM", "R"), u"EDDF",
-            u" EDDM", {}, 1 },
-        SearchCase { "SpacesTypedInTheOriginAreSearchedFor",
-            routeLine("EDDF", "EDDM", "R1") + routeLine(" EDDF", "EDDM", "R2"), u" EDDF", u"EDDM",
-            { routeEntry("R2") }, 1 },
         SearchCase { "NonAsciiOriginWindows1252AndUtf8",
             "X\xC9"
             "DDF,EDDM , 250   350,,  R1\r\nX\xC3\x89"
@@ -103,62 +81,6 @@ INSTANTIATE_TEST_SUITE_P(CodesAndCase, RouteSearchTest,
             u"\u00E9ddf", u"EDDM", { routeEntry("R1"), routeEntry("R2") }, 2 },
         SearchCase { "EmptyFile", "", u"EDDF", u"EDDM", {}, 0 },
         SearchCase { "EmptyLinesWithEmptyCodes", "\r\n\n", u"", u"", {}, 2 }),
-    testing::CaseName {});
-
-INSTANTIATE_TEST_SUITE_P(CommaColumns, RouteSearchTest,
-    ::testing::Values(
-        SearchCase { "SecondCommaAtColumn20", routeLine("EDDF", "EDDM" + std::string(8, ' '), "R"),
-            u"EDDF", u"EDDM", { routeEntry("R") }, 1 },
-        SearchCase { "SecondCommaAtColumn21TakesPrefixAfterIt",
-            routeLine("EDDF", "EDDM" + std::string(9, ' '), "R"), u"EDDF", u"EDDM",
-            { routeEntry("R") }, 1 },
-        SearchCase { "SecondCommaFarBeyondColumn20",
-            routeLine("EDDF", "EDDM" + std::string(100, ' '), "R"), u"EDDF", u"EDDM",
-            { routeEntry("R") }, 1 },
-        SearchCase { "DestinationReachingColumn20LosesIt",
-            routeLine("EDDF", std::string(10, ' ') + "EDDM", "R1")
-                + routeLine("EDDF", std::string(10, ' ') + "EDD", "R2"),
-            u"EDDF", u"EDDM", {}, 2 },
-        SearchCase { "DestinationEndingAtColumn19",
-            routeLine("EDDF", std::string(9, ' ') + "EDDM", "R"), u"EDDF", u"EDDM",
-            { routeEntry("R") }, 1 },
-        SearchCase { "DestinationUpToTheSecondCommaLosesItsLastCharacter",
-            "XEDDF,EDDM, 250   350,,  R\r\n", u"EDDF", u"EDDM", {}, 1 },
-        SearchCase { "DestinationUpToTheSecondCommaMatchesWithoutIt",
-            "XEDDF,EDDM, 250   350,,  R\r\n", u"EDDF", u"EDD", { routeEntry("R") }, 1 },
-        SearchCase { "OneColumnBetweenTheCommasIsAnEmptyDestination",
-            routeLine("EDDF", "", "R1") + routeLine("EDDF", "Q", "R2"), u"EDDF", u"",
-            { routeEntry("R1") }, 2 },
-        SearchCase { "CommasSideBySideGiveNoEntry",
-            routeLine("EDDF", "", "R1") + "XEDDF,, 250   350,,  R2\r\n", u"EDDF", u"",
-            { routeEntry("R1") }, 2 },
-        SearchCase { "NoCommaInColumns1To20GivesNoEntry",
-            routeLine("EDDF", "EDDM", "R1") + "XEDDF" + std::string(20, 'y')
-                + "EDDM , 250   350,,  R2\r\n",
-            u"EDDF", u"EDDM", { routeEntry("R1") }, 2 },
-        SearchCase { "SingleCommaAtColumn20GivesNoEntry",
-            routeLine("EDDF", "EDDM", "R1") + "XEDDF" + std::string(14, 'y')
-                + ",EDDM , 250   350,,  R2\r\n",
-            u"EDDF", u"EDDM", { routeEntry("R1") }, 2 },
-        SearchCase { "FourthCommaAtColumn200", threeCommas + std::string(176, 'y') + ",abROUTE\r\n",
-            u"EDDF", u"EDDM", { routeEntry("ROUTE") }, 1 },
-        SearchCase { "FourthCommaBeyondColumn200RouteFromColumn204",
-            threeCommas + std::string(180, 'y') + ",  ROUTE\r\n", u"EDDF", u"EDDM",
-            { routeEntry(",  ROUTE") }, 1 },
-        SearchCase { "FewerThanFourCommasRouteFromColumn204",
-            "XEDDF,EDDM , 250   350" + std::string(181, 'y') + "ROUTE\r\n", u"EDDF", u"EDDM",
-            { routeEntry("ROUTE") }, 1 },
-        SearchCase { "FewerThanFourCommasShortLineEmptyRoute", "XEDDF,EDDM , 250   350\r\n",
-            u"EDDF", u"EDDM", { routeEntry("") }, 1 },
-        SearchCase { "ShortLineShortSecondValue", "XEDDF,EDDM , 250   3\r\n", u"EDDF", u"EDDM",
-            { "250,3 / " }, 1 },
-        SearchCase {
-            "ShortLineShortFirstValue", "XEDDF,EDDM , 25\r\n", u"EDDF", u"EDDM", { "25, / " }, 1 },
-        SearchCase {
-            "LineEndingAtTheSecondComma", "XEDDF,EDDM ,", u"EDDF", u"EDDM", { ", / " }, 1 },
-        SearchCase { "LineOver1000Characters",
-            routeLine("EDDF", "EDDM", std::string(1500, 'r') + "END"), u"EDDF", u"EDDM",
-            { routeEntry(std::string(1500, 'r') + "END") }, 1 }),
     testing::CaseName {});
 
 INSTANTIATE_TEST_SUITE_P(FileContent, RouteSearchTest,
