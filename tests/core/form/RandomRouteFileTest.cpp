@@ -1,16 +1,18 @@
 #include "core/form/WindowDefinition.h"
+#include "core/text/LineDecoding.h"
 #include "core/text/Utf8.h"
-#include "support/LineByLine.h"
 #include "support/RandomBytes.h"
 #include "support/RouteFileFixture.h"
 #include "support/ScriptedRuntime.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelvaro {
@@ -33,6 +35,123 @@ std::size_t fileSize(unsigned seed, RandomBytes& random)
     }
     return random.below(seed % 10 == 0 ? 16 : 4000);
 }
+
+// What a file should give for two typed codes, worked out the long way: the
+// file cut into lines, each line into columns, and the columns looked up by
+// number. Only the reading of a line's bytes as text is the program's own.
+namespace model {
+
+struct Route {
+    Text entry;
+    Text routeText;
+};
+
+using Columns = std::vector<char16_t>;
+
+std::vector<std::string_view> fileLines(std::string_view file)
+{
+    if (file.starts_with("\xEF\xBB\xBF")) {
+        file.remove_prefix(3);
+    }
+    std::vector<std::string_view> lines;
+    while (!file.empty()) {
+        const std::size_t end = file.find_first_of("\r\n");
+        lines.push_back(file.substr(0, end));
+        if (end == std::string_view::npos) {
+            break;
+        }
+        const bool crLf = file[end] == '\r' && end + 1 < file.size() && file[end + 1] == '\n';
+        file.remove_prefix(end + (crLf ? 2 : 1));
+    }
+    return lines;
+}
+
+// One column a UTF-16 unit, as the rules count them.
+Columns columnsOf(std::string_view lineBytes)
+{
+    Text text;
+    decodeLine(lineBytes, text);
+    return Columns(text.begin(), text.end());
+}
+
+// Columns first to first + count - 1, as far as the line goes.
+Text columnsFrom(const Columns& line, std::size_t first, std::size_t count)
+{
+    Text taken;
+    for (std::size_t column = first; column < first + count && column <= line.size(); ++column) {
+        taken += line[column - 1];
+    }
+    return taken;
+}
+
+// Where the commas stand among the first columns, by column number.
+std::vector<std::size_t> commasUpTo(const Columns& line, std::size_t lastColumn)
+{
+    std::vector<std::size_t> commas;
+    for (std::size_t column = 1; column <= std::min(lastColumn, line.size()); ++column) {
+        if (line[column - 1] == u',') {
+            commas.push_back(column);
+        }
+    }
+    return commas;
+}
+
+// The number of the n-th comma among the first columns, or the column just
+// past them.
+std::size_t nthComma(const Columns& line, std::size_t n, std::size_t lastColumn)
+{
+    const std::vector<std::size_t> commas = commasUpTo(line, lastColumn);
+    return commas.size() >= n ? commas[n - 1] : lastColumn + 1;
+}
+
+Text withoutSpacesAround(Text text)
+{
+    const std::size_t first = text.find_first_not_of(u' ');
+    if (first == Text::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(u' ') - first + 1);
+}
+
+bool holdsTheOrigin(const Columns& line, const Text& origin)
+{
+    return columnsFrom(line, 2, origin.size()) == origin;
+}
+
+bool holdsTheDestination(const Columns& line, const Text& destination)
+{
+    const std::size_t first = nthComma(line, 1, 20);
+    const std::size_t second = nthComma(line, 2, 20);
+    // The column just before the second comma is not part of it.
+    if (second < first + 2) {
+        return false;
+    }
+    return withoutSpacesAround(columnsFrom(line, first + 1, second - first - 2)) == destination;
+}
+
+Route routeOf(const Columns& line)
+{
+    const std::size_t second = nthComma(line, 2, 200);
+    const std::size_t fourth = nthComma(line, 4, 200);
+    const Text prefix
+        = columnsFrom(line, second + 2, 3) + u"," + columnsFrom(line, second + 8, 3) + u" / ";
+    const Text routeText = columnsFrom(line, fourth + 3, line.size());
+    return { prefix + routeText, routeText };
+}
+
+std::vector<Route> routesFor(std::string_view file, const Text& origin, const Text& destination)
+{
+    std::vector<Route> routes;
+    for (const std::string_view lineBytes : fileLines(file)) {
+        const Columns line = columnsOf(lineBytes);
+        if (holdsTheOrigin(line, origin) && holdsTheDestination(line, destination)) {
+            routes.push_back(routeOf(line));
+        }
+    }
+    return routes;
+}
+
+} // namespace model
 
 std::string bytesOf(const RouteFileFixture& fixture)
 {
@@ -57,20 +176,20 @@ TEST(RandomRouteFileTest, QueryAndCopyOverRandomFilesFindWhatTheLinesHold)
 
         form.getRoute();
 
-        const std::vector<ListEntry> expected = testing::listEntriesLineByLine(
+        const std::vector<model::Route> expected = model::routesFor(
             bytesOf(runtime.routeFile()), fromUtf8(origin), fromUtf8(destination));
         ASSERT_EQ(runtime.entries().size(), expected.size());
         for (std::size_t entry = 0; entry < expected.size(); ++entry) {
-            ASSERT_EQ(runtime.entries()[entry], expected[entry].text);
+            ASSERT_EQ(utf8(runtime.entries()[entry]), utf8(expected[entry].entry));
         }
         EXPECT_EQ(runtime.hint(), hint) << utf8(runtime.hint());
         if (runtime.entries().empty()) {
             continue;
         }
-        const auto index = static_cast<std::int32_t>(random.below(runtime.entries().size()));
-        runtime.select(index);
+        const std::size_t index = random.below(runtime.entries().size());
+        runtime.select(static_cast<int>(index));
         form.copySelectedRoute();
-        EXPECT_EQ(runtime.clipboard(), expected[static_cast<std::size_t>(index)].routeText());
+        EXPECT_EQ(utf8(runtime.clipboard()), utf8(expected[index].routeText));
     }
 }
 
@@ -90,7 +209,7 @@ TEST(RandomRouteFileTest, QueryEndsWhateverTheUserDoesAtItsPumps)
             [&] { form.emptyField(Airport::Origin); },
             [&] { form.emptyField(Airport::Destination); },
             [&] {
-                runtime.select(static_cast<std::int32_t>(random.below(4)) - 1);
+                runtime.select(static_cast<int>(random.below(4)) - 1);
                 form.copySelectedRoute();
             },
             [&] { form.getRoute(); },
