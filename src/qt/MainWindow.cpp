@@ -5,6 +5,7 @@
 #include "qt/QtText.h"
 #include "qt/RouteListModel.h"
 #include "qt/RouteListView.h"
+#include "qt/ScreenReaderEvents.h"
 #include "qt/VisibleFocusStyle.h"
 
 #include <QApplication>
@@ -126,6 +127,9 @@ void applyColours(QWidget* widget, const ControlDefinition& definition)
 MainWindow::MainWindow()
     : routeList_(new RouteListModel(this))
 {
+    // Before any widget that has an interface of its own is made.
+    installAccessibleInterfaces();
+    announcer_ = new Announcer(this);
     setWindowTitle(toQString(Text(mainWindowDefinition.caption)));
     // The size is fixed: no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -137,6 +141,7 @@ MainWindow::MainWindow()
     // Created back to front: a later child lies in front of an earlier one.
     auto* buttonStyle = new VisibleFocusStyle;
     const QFont font = controlFont();
+    announcer_->setFont(font);
     for (auto it = mainWindowDefinition.controls.rbegin();
          it != mainWindowDefinition.controls.rend(); ++it) {
         QWidget* widget = nullptr;

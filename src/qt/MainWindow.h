@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace kelvaro {
 
+class Announcer;
 class CodeField;
 class RouteListModel;
 class RouteListView;
@@ -32,6 +33,10 @@ public:
     {
         return *routeList_;
     }
+    Announcer& announcer() const
+    {
+        return *announcer_;
+    }
 
 signals:
     // The window is being closed from its title bar or by the program.
@@ -46,6 +51,7 @@ private:
 
     std::array<QWidget*, controlCount> controls_ {};
     RouteListModel* routeList_;
+    Announcer* announcer_ = nullptr;
 };
 
 } // namespace kelvaro

@@ -10,6 +10,7 @@
 #include "qt/QtText.h"
 #include "qt/RouteListModel.h"
 #include "qt/RouteListView.h"
+#include "qt/ScreenReaderEvents.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -126,9 +127,11 @@ ListEntry QtRuntime::route(int index)
     return { toText(entries.entry(index)), entries.routeTextAt(index) };
 }
 
+// The list keeps the outcome for whoever tabs to it; it is told at once too.
 void QtRuntime::describeRoutes(const Text& description)
 {
     window_->list()->setAccessibleDescription(toQString(description));
+    window_->announcer().announce(toQString(description));
 }
 
 void QtRuntime::copyToClipboard(const Text& text)

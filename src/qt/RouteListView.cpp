@@ -76,6 +76,9 @@ void RouteListView::keyPressEvent(QKeyEvent* event)
         = key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Home || key == Qt::Key_End;
     const int rows = model() != nullptr ? model()->rowCount() : 0;
     if (firstMove && rows > 0 && !selectionModel()->hasSelection()) {
+        // Made current afresh, so that screen readers hear of the row even
+        // when it was current already.
+        selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
         setCurrentIndex(model()->index(key == Qt::Key_End ? rows - 1 : 0, 0));
         event->accept();
         return;
