@@ -11,13 +11,6 @@ COLORREF toColorRef(std::uint32_t rgb)
     return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-bool highContrastIsOn()
-{
-    HIGHCONTRASTW setting { sizeof setting, 0, nullptr };
-    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof setting, &setting, 0)
-        && (setting.dwFlags & HCF_HIGHCONTRASTON) != 0;
-}
-
 bool takesInput(Control control)
 {
     const ControlKind kind = definitionOf(control).kind;
@@ -36,8 +29,8 @@ int systemBackground(Control control)
 
 } // namespace
 
-ControlColours::ControlColours()
-    : highContrast_(highContrastIsOn())
+ControlColours::ControlColours(bool highContrast)
+    : highContrast_(highContrast)
     , listBrush_(CreateSolidBrush(toColorRef(*definitionOf(Control::RouteList).background)))
 {
 }
@@ -47,11 +40,18 @@ ControlColours::~ControlColours()
     DeleteObject(listBrush_);
 }
 
-bool ControlColours::refresh()
+bool ControlColours::systemHighContrast()
 {
-    const bool wasOn = highContrast_;
-    highContrast_ = highContrastIsOn();
-    return highContrast_ != wasOn;
+    HIGHCONTRASTW setting { sizeof setting, 0, nullptr };
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof setting, &setting, 0)
+        && (setting.dwFlags & HCF_HIGHCONTRASTON) != 0;
+}
+
+bool ControlColours::setHighContrast(bool highContrast)
+{
+    const bool changed = highContrast != highContrast_;
+    highContrast_ = highContrast;
+    return changed;
 }
 
 COLORREF ControlColours::text(Control control) const

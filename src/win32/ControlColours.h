@@ -10,17 +10,15 @@ namespace kelvaro {
 // system's own while high-contrast mode is on, for every control alike.
 class ControlColours {
 public:
-    ControlColours();
+    explicit ControlColours(bool highContrast);
     ~ControlColours();
     ControlColours(const ControlColours&) = delete;
     ControlColours& operator=(const ControlColours&) = delete;
 
-    // Reads the high-contrast setting again; true when it changed.
-    bool refresh();
-    bool highContrast() const
-    {
-        return highContrast_;
-    }
+    // Whether the system's high-contrast mode is on now.
+    static bool systemHighContrast();
+    // True when that changed the colours.
+    bool setHighContrast(bool highContrast);
 
     COLORREF text(Control control) const;
     COLORREF problemText() const;
@@ -28,7 +26,7 @@ public:
     HBRUSH backgroundBrush(Control control) const;
 
 private:
-    bool highContrast_ = false;
+    bool highContrast_;
     HBRUSH listBrush_;
 };
 

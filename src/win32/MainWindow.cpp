@@ -136,7 +136,7 @@ void MainWindow::open(MainForm& form, int showCommand)
     window_
         = CreateWindowExW(windowExStyle, windowClassName, wide(caption), windowStyle, CW_USEDEFAULT,
             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance_, this);
-    colours_ = std::make_unique<ControlColours>();
+    colours_ = std::make_unique<ControlColours>(ControlColours::systemHighContrast());
     createControls();
     annotations_ = std::make_unique<AccessibleAnnotations>();
     routeList_ = std::make_unique<RouteListBox>(controlHandle(Control::RouteList), *colours_);
@@ -330,6 +330,15 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DPICHANGED:
         onDpiChanged(wParam, *reinterpret_cast<const RECT*>(lParam));
         return 0;
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETHIGHCONTRAST
+            && colours_->setHighContrast(ControlColours::systemHighContrast())) {
+            redrawAll();
+        }
+        return 0;
+    case WM_SYSCOLORCHANGE:
+        redrawAll();
+        return 0;
     case WM_ACTIVATE:
         onActivate(wParam);
         return 0;
@@ -383,6 +392,12 @@ LRESULT MainWindow::onControlColour(UINT message, HDC context, HWND child)
     }
     return DefWindowProcW(
         window_, message, reinterpret_cast<WPARAM>(context), reinterpret_cast<LPARAM>(child));
+}
+
+void MainWindow::redrawAll()
+{
+    RedrawWindow(
+        window_, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void MainWindow::onDpiChanged(WPARAM wParam, const RECT& suggested)

@@ -68,7 +68,9 @@ private:
     void onCommand(WPARAM wParam);
     LRESULT onControlColour(UINT message, HDC context, HWND control);
     void onDpiChanged(WPARAM wParam, const RECT& suggested);
-    void onSettingChange();
+    // In the colours of now, after the system's colours or its
+    // high-contrast mode changed.
+    void redrawAll();
     void onActivate(WPARAM wParam);
     void onClose();
 

@@ -244,6 +244,13 @@ bool RouteListBox::selectOnFirstKey(const MSG& message)
     showPending();
     const std::size_t row = key == VK_END ? entries_.size() - 1 : 0;
     SendMessageW(listBox_, LB_SETCURSEL, row, 0);
+    // Told as a move between rows is: the row, not the list, is the one
+    // selected and focused now.
+    const auto child = static_cast<LONG>(row + 1);
+    NotifyWinEvent(EVENT_OBJECT_SELECTION, listBox_, OBJID_CLIENT, child);
+    if (GetFocus() == listBox_) {
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, listBox_, OBJID_CLIENT, child);
+    }
     return true;
 }
 
@@ -273,7 +280,30 @@ LRESULT CALLBACK RouteListBox::procedure(HWND list, UINT message, WPARAM wParam,
     } else if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
         self->followPointer(message, wParam, lParam);
     }
-    return CallWindowProcW(listBoxProcedure, list, message, wParam, lParam);
+    const LRESULT result = CallWindowProcW(listBoxProcedure, list, message, wParam, lParam);
+    if (message == WM_NCPAINT && GetFocus() == list) {
+        self->drawFocusFrame();
+    } else if (message == WM_SETFOCUS || message == WM_KILLFOCUS) {
+        RedrawWindow(list, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+    }
+    return result;
+}
+
+// In place of the list's sunken edge, which no scrolling moves; in the rows'
+// text colour, which the table chose to stand out on the list and around it.
+void RouteListBox::drawFocusFrame() const
+{
+    RECT frame {};
+    GetWindowRect(listBox_, &frame);
+    OffsetRect(&frame, -frame.left, -frame.top);
+    HDC context = GetWindowDC(listBox_);
+    HBRUSH brush = CreateSolidBrush(colours_.text(Control::RouteList));
+    for (int ring = 0; ring < margin(); ++ring) {
+        FrameRect(context, &frame, brush);
+        InflateRect(&frame, -1, -1);
+    }
+    DeleteObject(brush);
+    ReleaseDC(listBox_, context);
 }
 
 std::optional<LRESULT> RouteListBox::answerObjectRequest(WPARAM wParam, LPARAM lParam)

@@ -90,6 +90,8 @@ private:
     // Lets the list scroll sideways as far as the widest row reaches.
     void widenToLongestRow();
     int margin() const;
+    // Shows plainly that the list has the focus, whether it holds rows or not.
+    void drawFocusFrame() const;
 
     HWND listBox_;
     const ControlColours& colours_;

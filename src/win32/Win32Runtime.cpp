@@ -55,9 +55,12 @@ int Win32Runtime::routeCount()
     return static_cast<int>(window_.routeList().size());
 }
 
+// The outcome is told at once too: the focus is seldom on the list when a
+// query ends.
 void Win32Runtime::describeRoutes(const Text& description)
 {
     window_.routeList().describe(description);
+    announcer_.announce(window_.handle(), description);
 }
 
 std::optional<int> Win32Runtime::selectedRoute()

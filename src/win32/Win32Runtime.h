@@ -2,6 +2,7 @@
 
 #include "core/form/FormsRuntime.h"
 #include "core/form/WindowDefinition.h"
+#include "win32/Announcer.h"
 #include "win32/MainWindow.h"
 
 namespace kelvaro {
@@ -49,6 +50,7 @@ private:
 
     Text programDirectory_;
     MainWindow window_;
+    Announcer announcer_;
 };
 
 } // namespace kelvaro

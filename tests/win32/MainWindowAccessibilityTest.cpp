@@ -109,13 +109,15 @@ struct WinEvent {
     DWORD event;
     HWND window;
     LONG object;
+    LONG child;
 };
 
 std::vector<WinEvent> seenEvents;
 
-void CALLBACK recordEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG, DWORD, DWORD)
+void CALLBACK recordEvent(
+    HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD)
 {
-    seenEvents.push_back({ event, window, object });
+    seenEvents.push_back({ event, window, object, child });
 }
 
 class MainWindowAccessibilityTest : public MainWindowFixture {
@@ -124,7 +126,7 @@ protected:
     {
         MainWindowFixture::SetUp();
         seenEvents.clear();
-        hook_ = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr,
+        hook_ = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
             recordEvent, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
         ASSERT_NE(hook_, nullptr);
     }
@@ -134,11 +136,11 @@ protected:
         MainWindowFixture::TearDown();
     }
 
-    bool sawClientEvent(DWORD event, Control control) const
+    bool sawClientEvent(DWORD event, Control control, LONG child = CHILDID_SELF) const
     {
         return std::ranges::any_of(seenEvents, [&](const WinEvent& seen) {
             return seen.event == event && seen.window == handleOf(control)
-                && seen.object == OBJID_CLIENT;
+                && seen.object == OBJID_CLIENT && seen.child == child;
         });
     }
     // The list's description changes last, when the query ends.
@@ -271,6 +273,27 @@ TEST_F(MainWindowAccessibilityTest, TheListsDescriptionIsTheQuerysOutcome)
     ASSERT_TRUE(waitForTheQuerysEnd());
     const Text description = descriptionOf(*accessible, CHILDID_SELF);
     EXPECT_TRUE(description.starts_with(u"No routes: Cannot read ")) << toUtf8(description);
+}
+
+// The first key selects a route that the list box had not selected: a
+// screen reader is told of the selection and the focus on that row, as when
+// the user moves between rows.
+TEST_F(MainWindowAccessibilityTest, TheFirstKeyInTheListTellsTheRowItSelected)
+{
+    const std::pair<WPARAM, LONG> keys[] = { { VK_DOWN, 1 }, { VK_END, 3 } };
+    for (const auto& [key, row] : keys) {
+        SCOPED_TRACE(row);
+        query(u"EDDF", u"EDDM", 3);
+        const HWND list = handleOf(Control::RouteList);
+        SetFocus(list);
+        processPending();
+        seenEvents.clear();
+        pressKey(list, key);
+        EXPECT_TRUE(processUntil([&] {
+            return sawClientEvent(EVENT_OBJECT_SELECTION, Control::RouteList, row)
+                && sawClientEvent(EVENT_OBJECT_FOCUS, Control::RouteList, row);
+        }));
+    }
 }
 
 // The list box would crawl on a text of millions of characters.

@@ -320,6 +320,38 @@ TEST_F(MainWindowLayoutTest, DrawsATabInARouteAsAGap)
     EXPECT_GT(tabGap, 2 * spaceGap) << tabGap << " against " << spaceGap;
 }
 
+// A frame in the rows' text colour takes the place of the list's edge while
+// the list has the focus, also while it is empty or nothing is selected.
+TEST_F(MainWindowLayoutTest, TheListShowsAFocusFrameWhileItHasTheFocusEmptyOrNot)
+{
+    const HWND list = handleOf(Control::RouteList);
+    const COLORREF frameColour = RGB(0x00, 0x00, 0xC0);
+    const auto frameShown = [&] {
+        RedrawWindow(list, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        RECT outer {};
+        GetWindowRect(list, &outer);
+        HDC context = GetWindowDC(list);
+        const int width = outer.right - outer.left;
+        const int height = outer.bottom - outer.top;
+        const bool shown = GetPixel(context, width / 2, 0) == frameColour
+            && GetPixel(context, 1, height / 2) == frameColour
+            && GetPixel(context, width / 2, height - 1) == frameColour;
+        ReleaseDC(list, context);
+        return shown;
+    };
+    for (const int rows : { 0, 3 }) {
+        SCOPED_TRACE(rows);
+        for (int row = 0; row < rows; ++row) {
+            runtime_->appendRoute({ u"ABC,001 / ROUTE", 10 });
+        }
+        window().routeList().showPending();
+        SetFocus(list);
+        EXPECT_TRUE(processUntil(frameShown));
+        SetFocus(handleOf(Control::OriginField));
+        EXPECT_TRUE(processUntil([&] { return !frameShown(); }));
+    }
+}
+
 // Neither button is the default one, also once a button had the focus: a
 // dialog's navigation makes a focused button the default otherwise.
 TEST_F(MainWindowLayoutTest, NoButtonIsDrawnAsTheDefaultAtStartOrLater)
