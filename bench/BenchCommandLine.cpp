@@ -61,7 +61,7 @@ int runBenchCommandLine(
             return 0;
         }
         if (args.size() == 3 || (args.size() == 4 && args[3] == "--print")) {
-            return report(runQuery({ fromUtf8(args[0]), fromUtf8(args[1]), fromUtf8(args[2]) }),
+            return report(runQuery({ std::string(args[0]), fromUtf8(args[1]), fromUtf8(args[2]) }),
                 args.size() == 4);
         }
     } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 
 #include "core/text/Text.h"
 
+#include <filesystem>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -9,7 +10,7 @@
 namespace kelvaro {
 
 struct BenchQuery {
-    Text directory;
+    std::filesystem::path directory;
     Text origin;
     Text destination;
 };

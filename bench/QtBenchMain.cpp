@@ -21,7 +21,7 @@ using namespace kelvaro;
 
 BenchResult runInWindow(const BenchQuery& query)
 {
-    QtRuntime runtime(toQString(query.directory));
+    QtRuntime runtime(query.directory);
     MainForm form(runtime);
     runtime.start(form);
     runtime.setCodeText(Airport::Origin, query.origin);

@@ -1,6 +1,7 @@
 #include "headless/HeadlessRuntime.h"
 
 #include "core/form/WindowDefinition.h"
+#include "core/routes/RouteFilePath.h"
 #include "core/text/RuntimeError.h"
 #include "core/text/UpperCase.h"
 #include "core/text/Utf8.h"
@@ -54,7 +55,7 @@ void HeadlessRuntime::tell(std::string_view service, const Arguments&... argumen
     observer_->calling(service, joined);
 }
 
-HeadlessRuntime::HeadlessRuntime(Text programDirectory, ServiceObserver* observer)
+HeadlessRuntime::HeadlessRuntime(std::filesystem::path programDirectory, ServiceObserver* observer)
     : observer_(observer)
     , programDirectory_(std::move(programDirectory))
     , hint_(definitionOf(Control::HintLabel).startText)
@@ -168,10 +169,10 @@ void HeadlessRuntime::moveWindow(float left, float top)
     windowTop_ = top;
 }
 
-Text HeadlessRuntime::programDirectory()
+std::filesystem::path HeadlessRuntime::routeFilePath()
 {
-    tell("programDirectory");
-    return programDirectory_;
+    tell("routeFilePath");
+    return routeFileIn(programDirectory_);
 }
 
 void HeadlessRuntime::pumpEvents()

@@ -25,7 +25,8 @@ protected:
 // benchmark and for the tests, which act as the user through its setters.
 class HeadlessRuntime : public FormsRuntime {
 public:
-    explicit HeadlessRuntime(Text programDirectory, ServiceObserver* observer = nullptr);
+    explicit HeadlessRuntime(
+        std::filesystem::path programDirectory, ServiceObserver* observer = nullptr);
 
     Text codeText(Airport airport) override;
     void setCodeText(Airport airport, const Text& text) override;
@@ -43,7 +44,7 @@ public:
     TwipRect workArea() override;
     TwipSize windowSize() override;
     void moveWindow(float left, float top) override;
-    Text programDirectory() override;
+    std::filesystem::path routeFilePath() override;
     void pumpEvents() override;
     void endProgram() override;
     Text upperCase(const Text& text) override;
@@ -105,7 +106,7 @@ private:
     void tell(std::string_view service, const Arguments&... arguments);
 
     ServiceObserver* observer_;
-    Text programDirectory_;
+    std::filesystem::path programDirectory_;
     Text originCode_;
     Text destinationCode_;
     Text routeHeader_;

@@ -3,6 +3,7 @@
 #include "core/form/MainForm.h"
 #include "core/form/ProblemText.h"
 #include "core/form/WindowDefinition.h"
+#include "core/routes/RouteFilePath.h"
 #include "core/text/RuntimeError.h"
 #include "qt/CodeField.h"
 #include "qt/FrameMargins.h"
@@ -38,8 +39,10 @@ int pixels(float twips)
 
 } // namespace
 
-QtRuntime::QtRuntime(QString programDirectory)
+QtRuntime::QtRuntime(
+    std::filesystem::path programDirectory, std::optional<std::filesystem::path> ownRouteFile)
     : programDirectory_(std::move(programDirectory))
+    , ownRouteFile_(std::move(ownRouteFile))
     , window_(std::make_unique<MainWindow>())
 {
 }
@@ -164,9 +167,9 @@ void QtRuntime::moveWindow(float left, float top)
     window_->move(pixels(left), pixels(top));
 }
 
-Text QtRuntime::programDirectory()
+std::filesystem::path QtRuntime::routeFilePath()
 {
-    return toText(programDirectory_);
+    return routeFileToRead(programDirectory_, ownRouteFile_);
 }
 
 void QtRuntime::pumpEvents()

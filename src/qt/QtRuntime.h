@@ -4,7 +4,9 @@
 
 #include <QString>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace kelvaro {
 
@@ -14,7 +16,10 @@ class MainWindow;
 // The forms runtime on Qt Widgets: MainForm's services on the real window.
 class QtRuntime final : public FormsRuntime {
 public:
-    explicit QtRuntime(QString programDirectory);
+    // Queries read ownRouteFile where it is there, else routes.txt in
+    // programDirectory.
+    explicit QtRuntime(std::filesystem::path programDirectory,
+        std::optional<std::filesystem::path> ownRouteFile = std::nullopt);
     ~QtRuntime() override;
 
     // Wires the window's events to form, centres the window, then shows it
@@ -42,7 +47,7 @@ public:
     TwipRect workArea() override;
     TwipSize windowSize() override;
     void moveWindow(float left, float top) override;
-    Text programDirectory() override;
+    std::filesystem::path routeFilePath() override;
     void pumpEvents() override;
     void endProgram() override;
     Text upperCase(const Text& text) override;
@@ -51,7 +56,8 @@ private:
     void wire(MainForm& form);
     void showHint(const QString& text, std::uint32_t colour);
 
-    QString programDirectory_;
+    std::filesystem::path programDirectory_;
+    std::optional<std::filesystem::path> ownRouteFile_;
     std::unique_ptr<MainWindow> window_;
 };
 

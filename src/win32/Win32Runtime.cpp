@@ -1,5 +1,6 @@
 #include "win32/Win32Runtime.h"
 
+#include "core/routes/RouteFilePath.h"
 #include "core/text/RuntimeError.h"
 #include "core/text/UpperCase.h"
 #include "win32/Clipboard.h"
@@ -116,9 +117,10 @@ void Win32Runtime::moveWindow(float left, float top)
     }
 }
 
-Text Win32Runtime::programDirectory()
+std::filesystem::path Win32Runtime::routeFilePath()
 {
-    return programDirectory_;
+    // Text is UTF-16, as Windows names files: copied unit for unit.
+    return routeFileIn(std::wstring(programDirectory_.begin(), programDirectory_.end()));
 }
 
 void Win32Runtime::pumpEvents()

@@ -39,7 +39,7 @@ public:
     TwipRect workArea() override;
     TwipSize windowSize() override;
     void moveWindow(float left, float top) override;
-    Text programDirectory() override;
+    std::filesystem::path routeFilePath() override;
     void pumpEvents() override;
     void endProgram() override;
     Text upperCase(const Text& text) override;

@@ -42,7 +42,13 @@ Clock pumpAfterEveryMatch()
 }
 
 StartedWindow::StartedWindow(const QString& programDirectory)
-    : runtime(programDirectory)
+    : StartedWindow(QFile::encodeName(programDirectory).toStdString(), std::nullopt)
+{
+}
+
+StartedWindow::StartedWindow(
+    std::filesystem::path programDirectory, std::optional<std::filesystem::path> ownRouteFile)
+    : runtime(std::move(programDirectory), std::move(ownRouteFile))
     , form(runtime, pumpAfterEveryMatch())
 {
     runtime.start(form);

@@ -7,7 +7,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -35,6 +37,8 @@ private:
 // posts runs at the next such line.
 struct StartedWindow {
     explicit StartedWindow(const QString& programDirectory);
+    StartedWindow(
+        std::filesystem::path programDirectory, std::optional<std::filesystem::path> ownRouteFile);
 
     QWidget* control(Control control) const;
     QStringList shownEntries() const;

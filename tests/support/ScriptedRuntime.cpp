@@ -36,7 +36,7 @@ ScriptedRuntime::ScriptedRuntime(std::string_view routeFileBytes)
 }
 
 ScriptedRuntime::ScriptedRuntime(std::unique_ptr<RouteFileFixture> routeFile)
-    : HeadlessRuntime(routeFile->directoryText(), this)
+    : HeadlessRuntime(routeFile->directory(), this)
     , routeFile_(std::move(routeFile))
 {
 }

@@ -5,6 +5,7 @@
 #include "core/routes/ListEntry.h"
 #include "core/text/Text.h"
 
+#include <filesystem>
 #include <optional>
 
 namespace kelvaro {
@@ -65,8 +66,9 @@ public:
     // Puts the window's outer top left corner at left, top of the screen.
     virtual void moveWindow(float left, float top) = 0;
 
-    // The directory of the program's file, without a trailing separator.
-    virtual Text programDirectory() = 0;
+    // The route file that a query reads, its path as the system gives it:
+    // routes.txt in the program's folder, or on Linux a file of the user's own.
+    virtual std::filesystem::path routeFilePath() = 0;
 
     // Handles every pending window event, each to its end, then returns.
     virtual void pumpEvents() = 0;

@@ -4,6 +4,7 @@
 #include "core/form/FormsRuntime.h"
 #include "core/routes/RouteFile.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,7 +18,8 @@ namespace kelvaro {
 class MainForm {
 public:
     // Opens the route file at a path, or gives nothing and says why.
-    using RouteFileOpener = std::function<std::unique_ptr<RouteFile>(const Text&, Text&)>;
+    using RouteFileOpener
+        = std::function<std::unique_ptr<RouteFile>(const std::filesystem::path&, Text&)>;
 
     explicit MainForm(FormsRuntime& runtime, Clock clock = coarseNow,
         RouteFileOpener openRouteFile = kelvaro::openRouteFile);

@@ -1,5 +1,6 @@
 #include "core/form/MainForm.h"
 #include "core/form/PumpCadence.h"
+#include "core/routes/RouteFilePath.h"
 #include "core/routes/RouteScan.h"
 #include "core/text/RuntimeError.h"
 
@@ -9,12 +10,6 @@
 namespace kelvaro {
 
 namespace {
-
-#ifdef _WIN32
-constexpr char16_t pathSeparator = u'\\';
-#else
-constexpr char16_t pathSeparator = u'/';
-#endif
 
 Problem routesLost(long long count, const Text& reason)
 {
@@ -40,11 +35,15 @@ template <typename Step> void skipOnFailure(Step step)
 
 std::optional<Problem> MainForm::search()
 {
-    const Text path = runtime_.programDirectory() + pathSeparator + u"routes.txt";
+    const std::filesystem::path path = runtime_.routeFilePath();
+    // The problem names the file itself, where routes.txt is a link to it.
+    const auto problemWith = [&](Text reason) {
+        return Problem { pathText(linkTarget(path)), std::move(reason) };
+    };
     Text reason;
     const std::unique_ptr<RouteFile> routeFile = openRouteFile_(path, reason);
     if (!routeFile) {
-        return Problem { path, reason };
+        return problemWith(std::move(reason));
     }
     RouteScan scan(routeFile->bytes());
 
@@ -80,7 +79,7 @@ std::optional<Problem> MainForm::search()
         if (loss && (stop == RouteScan::Stop::end || scan.scanned() > loss->lostAt)) {
             // A file that shrank while it was read gives the routes it still had.
             if (!loss->reason.empty()) {
-                return Problem { path, loss->reason };
+                return problemWith(loss->reason);
             }
             break;
         }

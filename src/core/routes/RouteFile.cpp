@@ -97,11 +97,11 @@ private:
 
 } // namespace
 
-std::unique_ptr<RouteFile> openRouteFile(const Text& path, Text& reason)
+std::unique_ptr<RouteFile> openRouteFile(const std::filesystem::path& path, Text& reason)
 {
-    const HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t*>(path.c_str()), GENERIC_READ,
-        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN,
-        nullptr);
+    const HANDLE handle
+        = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+            OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         reason = systemReason(GetLastError());
         return nullptr;
@@ -170,10 +170,10 @@ Text lastReason()
 
 } // namespace
 
-std::unique_ptr<RouteFile> openRouteFile(const Text& path, Text& reason)
+std::unique_ptr<RouteFile> openRouteFile(const std::filesystem::path& path, Text& reason)
 {
     // Without blocking: a FIFO opened for reading would wait for a writer.
-    const int descriptor = ::open(toUtf8(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) {
         reason = lastReason();
         return nullptr;

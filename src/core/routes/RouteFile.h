@@ -3,6 +3,7 @@
 #include "core/text/Text.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,7 +58,7 @@ private:
 
 // The file at path; nothing, with reason telling why, when it cannot be opened
 // or is not a regular file.
-std::unique_ptr<RouteFile> openRouteFile(const Text& path, Text& reason);
+std::unique_ptr<RouteFile> openRouteFile(const std::filesystem::path& path, Text& reason);
 
 // The operating system's words for one of its error codes: an errno value,
 // or on Windows a GetLastError value.

@@ -73,7 +73,7 @@ TEST(RouteQueryTest, RunsItsStepsInOrderBeforeTheSearch)
     const std::vector<std::string> steps { "clearProblem()", "clearRoutes()", "codeText(origin)",
         "upperCase(eddf)", "setCodeText(origin,EDDF)", "pumpEvents()", "codeText(destination)",
         "upperCase(eddm)", "setCodeText(destination,EDDM)", "pumpEvents()", "codeText(destination)",
-        "codeText(origin)", "setRouteHeader(EDDF - EDDM)", "programDirectory()" };
+        "codeText(origin)", "setRouteHeader(EDDF - EDDM)", "routeFilePath()" };
     ASSERT_GE(runtime.calls().size(), steps.size());
     std::vector<std::string> calls(
         runtime.calls().begin(), runtime.calls().begin() + std::ssize(steps));
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Services, FailingServiceInTheQueryTest,
         FailingCase { "WritingTheDestinationBack", "setCodeText", 2 },
         FailingCase { "ReadingAFieldForTheHeader", "codeText", 3 },
         FailingCase { "SettingTheHeader", "setRouteHeader", 1 },
-        FailingCase { "ProgramDirectory", "programDirectory", 1 }),
+        FailingCase { "RouteFilePath", "routeFilePath", 1 }),
     testing::CaseName {});
 
 TEST(FailingServiceInTheSearchTest, FailedAppendLosesOnlyThatEntry)
@@ -223,7 +223,8 @@ TEST(RouteQueryTest, ReadErrorInTheMiddleShowsTheProblemAndKeepsTheEntriesBefore
     const std::string bytes = routeLine("EDDF", "EDDM", "R1") + routeLine("EDDF", "EDDM", "R2")
         + routeLine("EDDF", "EDDM", "R3");
     // The read fails within the third line.
-    const auto failingRead = [&](const Text&, Text&) -> std::unique_ptr<RouteFile> {
+    const auto failingRead
+        = [&](const std::filesystem::path&, Text&) -> std::unique_ptr<RouteFile> {
         return std::make_unique<RouteBytes>(bytes.substr(0, bytes.size() - 5),
             RouteFile::Loss { bytes.size() - 5, u"Input/output error" });
     };

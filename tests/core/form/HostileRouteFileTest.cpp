@@ -50,7 +50,8 @@ TEST(HostileRouteFileTest, LinkToADeviceEndsTheSearchAtOnce)
 
     form.getRoute();
 
-    EXPECT_EQ(runtime.hint(), notARegularFile(runtime));
+    // The problem names what the link leads to.
+    EXPECT_EQ(runtime.hint(), u"Cannot read /dev/zero: Not a regular file");
 }
 
 TEST(HostileRouteFileTest, LinkToARegularFileIsRead)
