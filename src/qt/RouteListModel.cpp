@@ -33,8 +33,9 @@ int RouteListModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : shownCount_;
 }
 
-// The tooltip is the row's text too: the row under the pointer can be read
-// whole where the list is too narrow for it.
+// The tooltip is the row's text too, which the view wraps and fits to the
+// screen: the row under the pointer can be read where the list is too
+// narrow for it.
 QVariant RouteListModel::data(const QModelIndex& index, int role) const
 {
     if ((role != Qt::DisplayRole && role != Qt::ToolTipRole) || !index.isValid()
