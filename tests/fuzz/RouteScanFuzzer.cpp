@@ -98,22 +98,23 @@ void searchListsTheLinesBeforeALoss(
 {
     // A failed read keeps the bytes before the failure; a mapping of a file
     // that shrank reads as zeros from the loss on.
-    std::string kept(bytes.substr(0, lostAt));
+    std::string readBytes(bytes.substr(0, lostAt));
     if (!readFailed) {
-        kept.resize(bytes.size(), '\0');
+        readBytes.resize(bytes.size(), '\0');
     }
     const RouteFile::Loss loss { lostAt, readFailed ? u"Input/output error" : u"" };
     HeadlessRuntime runtime(u"routes");
     MainForm form(runtime, coarseNow, [&](const Text&, Text&) -> std::unique_ptr<RouteFile> {
-        return std::make_unique<RouteBytes>(std::move(kept), loss);
+        return std::make_unique<RouteBytes>(readBytes, loss);
     });
     runtime.type(Airport::Origin, codes.origin);
     runtime.type(Airport::Destination, codes.destination);
     form.getRoute();
 
     const Codes searched { runtime.code(Airport::Origin), runtime.code(Airport::Destination) };
+    // The lines whose end was read before the loss, as the search read them.
     std::vector<ListEntry> expected;
-    for (Found& found : everyLineTested(bytes, 0, searched)) {
+    for (Found& found : everyLineTested(readBytes, 0, searched)) {
         if (found.lineEnd < lostAt) {
             expected.push_back(std::move(found.entry));
         }
@@ -137,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace kelvaro;
     FuzzedDataProvider input(data, size);
     const std::size_t changeAt = input.ConsumeIntegral<std::uint8_t>();
-    const std::size_t lossAt = input.ConsumeIntegral<std::uint16_t>();
+    const auto lossAt = input.ConsumeIntegral<std::uint16_t>();
     const bool readFailed = input.ConsumeBool();
     const Codes first = consumeCodes(input);
     const Codes second = consumeCodes(input);
@@ -146,6 +147,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view view(bytes.data(), bytes.size());
 
     scanFindsWhatEveryLineTestedFinds(view, first, second, changeAt);
-    searchListsTheLinesBeforeALoss(view, first, lossAt % (bytes.size() + 1), readFailed);
+    searchListsTheLinesBeforeALoss(view, first, lossAt * (bytes.size() + 1) / 0x10000, readFailed);
     return 0;
 }
