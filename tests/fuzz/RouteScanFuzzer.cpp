@@ -16,6 +16,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -104,9 +105,10 @@ void searchListsTheLinesBeforeALoss(
     }
     const RouteFile::Loss loss { lostAt, readFailed ? u"Input/output error" : u"" };
     HeadlessRuntime runtime(u"routes");
-    MainForm form(runtime, coarseNow, [&](const Text&, Text&) -> std::unique_ptr<RouteFile> {
-        return std::make_unique<RouteBytes>(readBytes, loss);
-    });
+    MainForm form(
+        runtime, coarseNow, [&](const std::filesystem::path&, Text&) -> std::unique_ptr<RouteFile> {
+            return std::make_unique<RouteBytes>(readBytes, loss);
+        });
     runtime.type(Airport::Origin, codes.origin);
     runtime.type(Airport::Destination, codes.destination);
     form.getRoute();
