@@ -6,6 +6,7 @@
 #include "qt/RouteListModel.h"
 #include "qt/RouteListView.h"
 #include "qt/ScreenReaderEvents.h"
+#include "qt/Twips.h"
 #include "qt/VisibleFocusStyle.h"
 
 #include <QApplication>
@@ -21,13 +22,6 @@
 namespace kelvaro {
 
 namespace {
-
-constexpr double twipsPerPixel = 15;
-
-int pixels(int twips)
-{
-    return qRound(twips / twipsPerPixel);
-}
 
 QFont controlFont()
 {

@@ -12,6 +12,7 @@
 #include "qt/RouteListModel.h"
 #include "qt/RouteListView.h"
 #include "qt/ScreenReaderEvents.h"
+#include "qt/Twips.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -22,22 +23,6 @@
 #include <QScreen>
 
 namespace kelvaro {
-
-namespace {
-
-constexpr float twipsPerPixel = 15;
-
-float twips(int pixels)
-{
-    return static_cast<float>(pixels) * twipsPerPixel;
-}
-
-int pixels(float twips)
-{
-    return qRound(twips / twipsPerPixel);
-}
-
-} // namespace
 
 QtRuntime::QtRuntime(
     std::filesystem::path programDirectory, std::optional<std::filesystem::path> ownRouteFile)

@@ -37,16 +37,17 @@ void CentreWindowTest::outerSizeIncludesTheFrame()
     kelvaro::test::StartedWindow window(QDir::tempPath());
     const QRect outer = window.runtime.window().frameGeometry();
     const kelvaro::TwipSize windowSize = window.runtime.windowSize();
-    QCOMPARE(windowSize.width, float(outer.width() * 15));
-    QCOMPARE(windowSize.height, float(outer.height() * 15));
+    QCOMPARE(windowSize.width, float(outer.width() * kelvaro::twipsPerPixel));
+    QCOMPARE(windowSize.height, float(outer.height() * kelvaro::twipsPerPixel));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const kelvaro::TwipSize screenSize = window.runtime.screenSize();
-    QCOMPARE(screenSize.width, float(screen.width() * 15));
-    QCOMPARE(screenSize.height, float(screen.height() * 15));
+    QCOMPARE(screenSize.width, float(screen.width() * kelvaro::twipsPerPixel));
+    QCOMPARE(screenSize.height, float(screen.height() * kelvaro::twipsPerPixel));
     const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
     const kelvaro::TwipRect workArea = window.runtime.workArea();
     QCOMPARE(QRectF(workArea.left, workArea.top, workArea.width, workArea.height),
-        QRectF(work.left() * 15, work.top() * 15, work.width() * 15, work.height() * 15));
+        QRectF(work.left() * kelvaro::twipsPerPixel, work.top() * kelvaro::twipsPerPixel,
+            work.width() * kelvaro::twipsPerPixel, work.height() * kelvaro::twipsPerPixel));
 }
 
 void CentreWindowTest::movesPlaceTheOuterEdge()

@@ -2,6 +2,7 @@
 
 #include "qt/MainWindow.h"
 #include "qt/RouteListModel.h"
+#include "support/TestClocks.h"
 
 #include <QApplication>
 #include <QFile>
@@ -32,15 +33,6 @@ RouteDirectory::RouteDirectory(const QStringList& lines)
     }
 }
 
-// A clock that moves on by the shortest pump interval at every reading: the
-// search pumps after every line whose origin matched.
-Clock pumpAfterEveryMatch()
-{
-    return [now = std::chrono::steady_clock::time_point {}]() mutable {
-        return now += std::chrono::milliseconds(5);
-    };
-}
-
 StartedWindow::StartedWindow(const QString& programDirectory)
     : StartedWindow(QFile::encodeName(programDirectory).toStdString(), std::nullopt)
 {
@@ -49,7 +41,7 @@ StartedWindow::StartedWindow(const QString& programDirectory)
 StartedWindow::StartedWindow(
     std::filesystem::path programDirectory, std::optional<std::filesystem::path> ownRouteFile)
     : runtime(std::move(programDirectory), std::move(ownRouteFile))
-    , form(runtime, pumpAfterEveryMatch())
+    , form(runtime, testing::pumpAfterEveryMatch())
 {
     runtime.start(form);
     if (!QTest::qWaitForWindowActive(&runtime.window())) {

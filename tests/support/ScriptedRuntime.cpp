@@ -84,14 +84,4 @@ std::vector<std::string> ScriptedRuntime::callsTo(std::string_view service) cons
     return matching;
 }
 
-Clock pumpAfterEveryMatch()
-{
-    return steppingClock(std::chrono::milliseconds(5));
-}
-
-Clock steppingClock(std::chrono::milliseconds step)
-{
-    return [step, now = std::chrono::steady_clock::time_point {}]() mutable { return now += step; };
-}
-
 } // namespace kelvaro::testing

@@ -3,6 +3,7 @@
 #include "core/form/MainForm.h"
 #include "headless/HeadlessRuntime.h"
 #include "support/RouteFileFixture.h"
+#include "support/TestClocks.h"
 
 #include <functional>
 #include <map>
@@ -56,12 +57,6 @@ private:
     std::map<std::string, int, std::less<>> failingCalls_;
     std::vector<std::string> calls_;
 };
-
-// A clock that moves on by step at every reading.
-Clock steppingClock(std::chrono::milliseconds step);
-// A clock that moves on by the shortest pump interval at every reading: a
-// pump follows every line whose origin matched, and no other line.
-Clock pumpAfterEveryMatch();
 
 std::string utf8(const Text& text);
 std::vector<std::string> utf8(const std::vector<Text>& texts);

@@ -10,6 +10,10 @@
 
 namespace kelvaro {
 
+// Twips in a pixel at 96 dots per inch, which a logical pixel of either
+// toolkit stands for.
+inline constexpr int twipsPerPixel = 15;
+
 // A size in twips.
 struct TwipSize {
     float width = 0;

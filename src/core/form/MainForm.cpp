@@ -19,12 +19,13 @@ void MainForm::centreWindow()
         const TwipSize screen = runtime_.screenSize();
         const TwipRect work = runtime_.workArea();
         const TwipSize window = runtime_.windowSize();
-        float horizontal = screen.width / 15;
-        float vertical = screen.height / 15;
-        const float width = window.width / 15;
-        const float height = window.height / 15;
-        horizontal = ((horizontal - width) / 2) * 15;
-        vertical = ((vertical - height) / 2) * 15;
+        constexpr auto perPixel = static_cast<float>(twipsPerPixel);
+        float horizontal = screen.width / perPixel;
+        float vertical = screen.height / perPixel;
+        const float width = window.width / perPixel;
+        const float height = window.height / perPixel;
+        horizontal = ((horizontal - width) / 2) * perPixel;
+        vertical = ((vertical - height) / 2) * perPixel;
         // Centred, a window larger than the work area would hang off it on
         // both sides, its title bar or its first field out of reach.
         if (window.width > work.width) {

@@ -4,8 +4,6 @@ namespace kelvaro {
 
 namespace {
 
-constexpr auto afterMatch = std::chrono::milliseconds(5);
-constexpr auto afterOtherLines = std::chrono::milliseconds(50);
 // Matching lines that follow one another fast need not each look at the
 // clock: while two readings lie closer than this, a few go without one.
 constexpr auto closeReadings = std::chrono::microseconds(500);
@@ -32,9 +30,9 @@ bool PumpCadence::dueAfterMatch()
     return due;
 }
 
-bool PumpCadence::dueAfterLinesPassedOver()
+bool PumpCadence::dueAfterSkippedLines()
 {
-    return passed(afterOtherLines);
+    return passed(afterSkippedLines);
 }
 
 // Counted from the pump's end: what ran in it may have taken a while.

@@ -5,16 +5,19 @@
 namespace kelvaro {
 
 // When the search lets the window handle its events. After a line whose
-// origin matched, once 5 ms have passed since the last pump: a million such
-// lines do not mean a million pumps, and an event waits at most that long.
-// After a stretch of lines passed over, once 50 ms have: a long run of them
-// does not freeze the window.
+// origin matched, once afterMatch has passed since the last pump: a million
+// such lines do not mean a million pumps, and an event waits at most that
+// long. After a stretch of skipped lines, once afterSkippedLines has: a long
+// run of them does not freeze the window.
 class PumpCadence {
 public:
+    static constexpr std::chrono::milliseconds afterMatch { 5 };
+    static constexpr std::chrono::milliseconds afterSkippedLines { 50 };
+
     explicit PumpCadence(Clock clock);
 
     bool dueAfterMatch();
-    bool dueAfterLinesPassedOver();
+    bool dueAfterSkippedLines();
     void pumped();
 
 private:

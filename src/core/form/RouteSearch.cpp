@@ -2,6 +2,7 @@
 #include "core/form/PumpCadence.h"
 #include "core/routes/RouteFilePath.h"
 #include "core/routes/RouteScan.h"
+#include "core/text/Decimal.h"
 #include "core/text/RuntimeError.h"
 
 #include <optional>
@@ -13,16 +14,15 @@ namespace {
 
 Problem routesLost(long long count, const Text& reason)
 {
-    const std::string digits = std::to_string(count);
     return { {},
-        Text(digits.begin(), digits.end())
+        decimal(count)
             + (count == 1 ? u" route could not be added to the list: "
                           : u" routes could not be added to the list: ")
             + reason };
 }
 
-// Runs a step in skip-on-failure mode: a failing step is abandoned and what
-// it was to set stays as it was.
+// Skips a step that fails: what it was to set stays as it was, and the
+// search goes on without it.
 template <typename Step> void skipOnFailure(Step step)
 {
     try {
@@ -86,10 +86,11 @@ std::optional<Problem> MainForm::search()
         if (stop == RouteScan::Stop::end) {
             break;
         }
-        // Pages that are looked at again come back from the file.
+        // The pages behind the scan may leave memory: read again, they come
+        // back from the file.
         routeFile->release(scan.scanned());
         if (stop == RouteScan::Stop::stretch) {
-            if (cadence.dueAfterLinesPassedOver()) {
+            if (cadence.dueAfterSkippedLines()) {
                 pumpAndReadCodes();
             }
         } else if (cadence.dueAfterMatch()) {

@@ -10,8 +10,9 @@ namespace kelvaro {
 
 // What a scan looks for at each place: three bytes, each at its offset after
 // the place, and optionally any byte of 0x80 or more at the place itself (it
-// may start a character of several bytes; the first offset is then 1). The few places found are
-// then checked one by one; most bytes are passed over without a look.
+// may start a character of several bytes; the first offset is then 1). The
+// few places found are then checked one by one; most bytes are skipped
+// without a look.
 struct ScanPattern {
     std::array<std::size_t, 3> offsets {};
     std::array<char, 3> bytes {};

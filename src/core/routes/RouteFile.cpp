@@ -1,6 +1,7 @@
 #include "core/routes/RouteFile.h"
 
 #include "core/routes/MappedFile.h"
+#include "core/text/Decimal.h"
 #include "core/text/Utf8.h"
 
 #include <algorithm>
@@ -65,7 +66,7 @@ Text systemReason(unsigned long code)
         && (reason.back() == u'\n' || reason.back() == u'\r' || reason.back() == u'.')) {
         reason.pop_back();
     }
-    return reason.empty() ? u"Error " + fromUtf8(std::to_string(error)) : reason;
+    return reason.empty() ? u"Error " + decimal(error) : reason;
 }
 
 namespace {

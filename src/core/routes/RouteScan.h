@@ -76,7 +76,7 @@ private:
     std::size_t begin_ = 0;
     // Every line start before from_ has been dealt with; lineStart_ is the
     // start of the line from_ lies in or of one before it, as finding the
-    // start of every line passed over would cost a look back at each.
+    // start of every skipped line would cost a look back at each.
     std::size_t from_ = 0;
     std::size_t lineStart_ = 0;
     // The end of a candidate line is being looked for from endSearchedTo_ on.

@@ -160,7 +160,7 @@ TEST(HostileRouteFileTest, LineOf64MiBThatMatchesGivesItsWholeEntry)
 }
 
 // The window's events are handled between the reads of one long line too.
-TEST(HostileRouteFileTest, EndProgramWhileALongLineIsPassedOverStopsThere)
+TEST(HostileRouteFileTest, EndProgramWhileALongLineIsSkippedStopsThere)
 {
     ScriptedRuntime runtime(routeLine("EDDF", "EGLL", hugeRoute) + routeLine("EDDF", "EDDM", "R"));
     MainForm form(runtime, testing::pumpAfterEveryMatch());

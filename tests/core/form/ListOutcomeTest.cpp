@@ -9,7 +9,7 @@ namespace {
 
 struct OutcomeCase {
     const char* name;
-    std::int32_t routeCount;
+    int routeCount;
     Text problem;
     Text expected;
 };

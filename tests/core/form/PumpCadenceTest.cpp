@@ -30,14 +30,14 @@ TEST(PumpCadenceTest, AfterAMatchOnce5MsHavePassedSinceTheLastPump)
     EXPECT_FALSE(cadence.dueAfterMatch());
 }
 
-TEST(PumpCadenceTest, AfterLinesPassedOverOnce50MsHavePassed)
+TEST(PumpCadenceTest, AfterSkippedLinesOnce50MsHavePassed)
 {
     HandClock time;
     PumpCadence cadence(time.clock());
     time.now += milliseconds(49);
-    EXPECT_FALSE(cadence.dueAfterLinesPassedOver());
+    EXPECT_FALSE(cadence.dueAfterSkippedLines());
     time.now += milliseconds(1);
-    EXPECT_TRUE(cadence.dueAfterLinesPassedOver());
+    EXPECT_TRUE(cadence.dueAfterSkippedLines());
 }
 
 // While readings lie close together, matches go without one for a while; a

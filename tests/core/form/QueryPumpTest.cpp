@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, FieldChangeAtPumpTest,
 struct ListClickCase {
     const char* name;
     int pump;
-    std::int32_t selected;
+    int selected;
     Text clipboard;
 };
 

@@ -58,7 +58,7 @@ std::string withColumnOne(std::string_view columnOne, std::string line)
 }
 
 // Where the scan may pause: a line end split across two stretches needs care.
-constexpr std::size_t blockSize = RouteScan::stretchSize;
+constexpr std::size_t stretch = RouteScan::stretchSize;
 
 INSTANTIATE_TEST_SUITE_P(CodesAndCase, RouteSearchTest,
     ::testing::Values(SearchCase { "MatchingLinesInFileOrder",
@@ -91,12 +91,12 @@ INSTANTIATE_TEST_SUITE_P(FileContent, RouteSearchTest,
         SearchCase { "CrLineEnds",
             withLineEnd(routeLine("EDDF", "EDDM", "R1"), "\r") + routeLine("EDDF", "EDDM", "R2"),
             u"EDDF", u"EDDM", { routeEntry("R1"), routeEntry("R2") }, 2 },
-        SearchCase { "CrLfSplitAcrossBlocksEndsOneLine",
-            std::string(blockSize - 1, 'x') + "\r\n" + routeLine("EDDF", "EDDM", "R"), u"", u"EDDM",
+        SearchCase { "CrLfSplitAcrossStretchesEndsOneLine",
+            std::string(stretch - 1, 'x') + "\r\n" + routeLine("EDDF", "EDDM", "R"), u"", u"EDDM",
             { routeEntry("R") }, 1 },
-        SearchCase { "CrAtTheEndOfABlockEndsOneLine",
-            std::string(blockSize - 1, 'x') + "\r" + routeLine("EDDF", "EDDM", "R"), u"EDDF",
-            u"EDDM", { routeEntry("R") }, 1 },
+        SearchCase { "CrAtTheEndOfAStretchEndsOneLine",
+            std::string(stretch - 1, 'x') + "\r" + routeLine("EDDF", "EDDM", "R"), u"EDDF", u"EDDM",
+            { routeEntry("R") }, 1 },
         SearchCase { "LastLineWithoutLineEnd", withLineEnd(routeLine("EDDF", "EDDM", "R"), ""),
             u"EDDF", u"EDDM", { routeEntry("R") }, 1 },
         SearchCase { "ByteOrderMarkBeforeTheFirstLine",
@@ -162,9 +162,9 @@ INSTANTIATE_TEST_SUITE_P(FirstColumns, RouteSearchTest,
             Text(40, u'A'), u"", {}, 1 }),
     testing::CaseName {});
 
-// Lines longer than the reader keeps come in part: tested on their first
-// bytes, passed over when they cannot match, read whole when they may, by
-// an origin that lines are passed over by and by an empty one.
+// Lines longer than the scan keeps as text: tested on their first bytes as a
+// partial line, skipped when they cannot match, read whole when they may;
+// by an origin that skips lines and by an empty one.
 const std::string longRoute = std::string(100000, 'r') + "END";
 const std::string longRest = std::string(100000, 'x');
 
@@ -175,10 +175,10 @@ INSTANTIATE_TEST_SUITE_P(LongLines, RouteSearchTest,
         SearchCase { "MatchingLineByEveryOrigin",
             routeLine("LFPG", "EGLL", "R1") + routeLine("EDDF", "EDDM", longRoute), u"", u"EDDM",
             { routeEntry(longRoute) }, 1 },
-        SearchCase { "LineWhoseDestinationFailsIsPassedOver",
+        SearchCase { "LineWhoseDestinationFailsIsSkipped",
             routeLine("EDDF", "EGLL", longRoute) + routeLine("EDDF", "EDDM", "R"), u"", u"EDDM",
             { routeEntry("R") }, 1 },
-        SearchCase { "LineWhoseOriginFailsIsPassedOver",
+        SearchCase { "LineWhoseOriginFailsIsSkipped",
             routeLine("LFPG", "EDDM", longRoute) + routeLine("EDDF", "EDDM", "R"), u"EDDF", u"EDDM",
             { routeEntry("R") }, 1 },
         SearchCase { "Utf8InColumnOne",
