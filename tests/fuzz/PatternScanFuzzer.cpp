@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t start = input.ConsumeIntegralInRange<std::size_t>(0, 127);
     std::string literal = input.ConsumeRandomLengthString(8);
     if (literal.empty()) {
-        literal = "E";
+        literal.push_back('E');
     }
     // Of exactly the remaining size: a read past the end is a sanitizer's report.
     const std::vector<char> bytes = input.ConsumeRemainingBytes<char>();
