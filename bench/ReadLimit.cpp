@@ -1,5 +1,5 @@
-// kelvaro-read-limit FILE: reads FILE the way the search does, 128 KiB at a time into a
-// page-aligned buffer, and touches none of it. What no search over the file can beat.
+// kelvaro-read-limit FILE: reads FILE with read(), 128 KiB at a time into a page-aligned
+// buffer, and touches none of it. What no search that reads the file can beat.
 #include <fcntl.h>
 #include <unistd.h>
 
