@@ -284,7 +284,9 @@ LRESULT CALLBACK RouteListBox::procedure(HWND list, UINT message, WPARAM wParam,
     if (message == WM_NCPAINT && GetFocus() == list) {
         self->drawFocusFrame();
     } else if (message == WM_SETFOCUS || message == WM_KILLFOCUS) {
-        RedrawWindow(list, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+        // Erased too: Wine's list box leaves the space below the rows in
+        // the system's window colour otherwise.
+        RedrawWindow(list, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE);
     }
     return result;
 }
