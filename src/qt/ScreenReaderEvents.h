@@ -7,10 +7,10 @@
 namespace kelvaro {
 
 // Tells screen readers a text at once, wherever the focus is. Qt has no
-// announcement of its own, and screen readers do not read a new name or
-// description of an object without the focus; they do read a notification
-// that shows, and one in a status bar without its role. So this is an
-// invisible status bar whose notification shows again with each text.
+// announcement of its own, and tells a new name or description without the
+// text, which a screen reader then does not say; a screen reader does say a
+// notification that shows, and one in a status bar without its role. So this
+// is an invisible status bar whose notification shows again with each text.
 class Announcer : public QWidget {
     Q_OBJECT
 
