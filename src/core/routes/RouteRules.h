@@ -23,11 +23,12 @@ namespace kelvaro {
 inline std::ptrdiff_t commaColumn(TextView line, int wanted, std::ptrdiff_t lastColumn)
 {
     int commaCount = 0;
-    const std::ptrdiff_t lastInLine = std::min(lastColumn, std::ssize(line));
-    for (std::ptrdiff_t scanColumn = 1; scanColumn <= lastInLine; ++scanColumn) {
-        if (line[static_cast<std::size_t>(scanColumn - 1)] == u',' && ++commaCount == wanted) {
+    std::ptrdiff_t scanColumn = 1;
+    for (std::size_t i = 0; i < line.size() && scanColumn <= lastColumn; ++scanColumn) {
+        if (line[i] == u',' && ++commaCount == wanted) {
             return scanColumn;
         }
+        i += isSurrogatePairAt(line, i) ? 2U : 1U;
     }
     return lastColumn + 1;
 }
@@ -57,14 +58,15 @@ inline std::string_view textOf(const PlainColumns& line)
 // The columns the origin and destination tests look at.
 inline std::size_t columnsTested(TextView origin)
 {
-    return std::max<std::size_t>(20, 1 + origin.size());
+    return std::max<std::size_t>(20, 1 + columnCount(origin));
 }
 
 // Whether the line's columns from 2 on begin with the typed origin; column 1
 // takes no part.
 template <typename Line> bool beginsWithOrigin(const Line& line, TextView origin)
 {
-    return sameText(piece(textOf(line), 2, std::ssize(origin)), origin);
+    return sameText(
+        piece(textOf(line), 2, static_cast<std::ptrdiff_t>(columnCount(origin))), origin);
 }
 
 // The text between the first two commas within columns 1 to 20, without the

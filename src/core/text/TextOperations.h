@@ -11,16 +11,11 @@ namespace kelvaro {
 
 namespace detail {
 
-template <typename View> View pieceOf(View text, std::ptrdiff_t s, std::ptrdiff_t n)
+inline void requirePieceArguments(std::ptrdiff_t s, std::ptrdiff_t n)
 {
     if (s < 1 || n < 0) {
         throw RuntimeError(u"Invalid procedure call or argument");
     }
-    const auto start = static_cast<std::size_t>(s - 1);
-    if (start >= text.size()) {
-        return {};
-    }
-    return text.substr(start, static_cast<std::size_t>(n));
 }
 
 template <typename View> View trimmedOf(View text)
@@ -38,12 +33,47 @@ template <typename View> View trimmedOf(View text)
 
 } // namespace detail
 
+// Whether the code units at i and i + 1 are a surrogate pair: one character,
+// one column. An unpaired surrogate is a character of its own.
+inline bool isSurrogatePairAt(TextView text, std::size_t i)
+{
+    return text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00
+        && text[i + 1] <= 0xDFFF;
+}
+
+// Where the column starts that lies the given number of columns after the
+// one starting at unit i, as a unit index; the text's size past its end.
+inline std::size_t unitAfterColumns(TextView text, std::size_t i, std::size_t columns)
+{
+    for (; columns > 0 && i < text.size(); --columns) {
+        i += isSurrogatePairAt(text, i) ? 2U : 1U;
+    }
+    return i;
+}
+
+// The number of characters, each one column.
+inline std::size_t columnCount(TextView text)
+{
+    std::size_t columns = 0;
+    for (std::size_t i = 0; i < text.size(); i += isSurrogatePairAt(text, i) ? 2U : 1U) {
+        ++columns;
+    }
+    return columns;
+}
+
 // The characters of text from column s (counted from 1) up to column s + n - 1,
-// cut at the end of the text; empty when s lies past the end. Fails with
+// cut at the end of the text; empty when s lies past the end. A character
+// beyond 16 bits is one column and never comes in half. Fails with
 // RuntimeError for s < 1 or n < 0. The result views text: keep text alive.
 inline TextView piece(TextView text, std::ptrdiff_t s, std::ptrdiff_t n)
 {
-    return detail::pieceOf(text, s, n);
+    detail::requirePieceArguments(s, n);
+    const std::size_t start = unitAfterColumns(text, 0, static_cast<std::size_t>(s - 1));
+    // A column holds at least one unit: a length that reaches the end takes the rest.
+    if (static_cast<std::size_t>(n) >= text.size() - start) {
+        return text.substr(start);
+    }
+    return text.substr(start, unitAfterColumns(text, start, static_cast<std::size_t>(n)) - start);
 }
 
 // text without leading and trailing spaces (code 32 only); a view of text.
@@ -57,7 +87,12 @@ inline TextView trimmed(TextView text)
 // run for nearly every line.
 inline std::string_view piece(std::string_view columns, std::ptrdiff_t s, std::ptrdiff_t n)
 {
-    return detail::pieceOf(columns, s, n);
+    detail::requirePieceArguments(s, n);
+    const auto start = static_cast<std::size_t>(s - 1);
+    if (start >= columns.size()) {
+        return {};
+    }
+    return columns.substr(start, static_cast<std::size_t>(n));
 }
 
 inline std::string_view trimmed(std::string_view columns)

@@ -63,6 +63,40 @@ INSTANTIATE_TEST_SUITE_P(Entries, CopySelectedRouteTest,
         CopyCase { "NothingSelected", threeEntries, -1, u"earlier", false }),
     testing::CaseName {});
 
+struct LineCopyCase {
+    const char* name;
+    std::string line;
+    Text clipboard;
+};
+
+class CopyFromTheSearchTest : public ::testing::TestWithParam<LineCopyCase> { };
+
+// The entry that the search made from the line, selected and copied.
+TEST_P(CopyFromTheSearchTest, TakesTheRouteTextWhole)
+{
+    ScriptedRuntime runtime(GetParam().line);
+    MainForm form(runtime, testing::pumpAfterEveryMatch());
+    runtime.type(Control::OriginField, u"EDDF");
+    runtime.type(Control::DestinationField, u"EDDM");
+    form.getRoute();
+    ASSERT_EQ(runtime.entries().size(), 1U);
+    runtime.select(0);
+
+    form.copySelectedRoute();
+
+    EXPECT_EQ(runtime.clipboard(), GetParam().clipboard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CopyFromTheSearchTest,
+    ::testing::Values(LineCopyCase { "PrefixValuesCutShortByTheLineEnd",
+                          "\"EDDF,EDDM\",,,xxROUTE\r\n", u"ROUTE" },
+        LineCopyCase { "CharactersBeyondSixteenBitsInPrefixAndRoute",
+            "\xF0\x9F\x98\x80"
+            "EDDF,EDDM , 2\xF0\x9F\x98\x80"
+            "0   350,,  \xF0\x9F\x98\x80R\xF0\x9F\x98\x80\r\n",
+            u"\U0001F600R\U0001F600" }),
+    testing::CaseName {});
+
 TEST(CopySelectedRouteRepeatTest, EveryClickCopiesAnew)
 {
     ScriptedRuntime runtime;

@@ -60,6 +60,12 @@ std::string withColumnOne(std::string_view columnOne, std::string line)
 // Where the scan may pause: a line end split across two stretches needs care.
 constexpr std::size_t stretch = RouteScan::stretchSize;
 
+// Four bytes of UTF-8, two code units of UTF-16, one column.
+const std::string grinning = "\xF0\x9F\x98\x80";
+
+// Up to the third comma, at column 23; the fourth is the caller's.
+const std::string threeCommas = "XEDDF,EDDM , 250   350,";
+
 INSTANTIATE_TEST_SUITE_P(CodesAndCase, RouteSearchTest,
     ::testing::Values(SearchCase { "MatchingLinesInFileOrder",
                           routeLine("EDDF", "EDDM", "R1") + routeLine("EDDF", "EDDK", "R2")
@@ -127,9 +133,18 @@ INSTANTIATE_TEST_SUITE_P(FileContent, RouteSearchTest,
             "XEDDF,EDDM , 2\xC3\xA9"
             "0   350,,  R\r\n",
             u"EDDF", u"EDDM", { routeEntry("R", "2\u00E90") }, 1 },
-        SearchCase { "CharacterBeyondSixteenBitsTakesColumnsOneAndTwo",
-            withColumnOne("\xF0\x9F\x98\x80", routeLine("EDDF", "EDDM", "R")), u"EDDF", u"EDDM", {},
-            0 }),
+        SearchCase { "CharacterBeyondSixteenBitsIsColumnOne",
+            withColumnOne(grinning, routeLine("EDDF", "EDDM", "R")), u"EDDF", u"EDDM",
+            { routeEntry("R") }, 1 },
+        SearchCase { "CharacterBeyondSixteenBitsIsOneColumnOfAPrefixValue",
+            "XEDDF,EDDM , 25" + grinning + "   350,,  R\r\n", u"EDDF", u"EDDM",
+            { routeEntry("R", "25" + grinning) }, 1 },
+        SearchCase { "CharactersBeyondSixteenBitsBeforeTheFourthCommaAtColumn200",
+            threeCommas + std::string(174, 'y') + grinning + grinning + ",ab" + grinning + "ROUTE\r\n",
+            u"EDDF", u"EDDM", { routeEntry(grinning + "ROUTE") }, 1 },
+        SearchCase { "CharacterBeyondSixteenBitsInTheTypedOrigin",
+            routeLine(grinning + "DF", "EDDM", "R") + routeLine("EDDF", "EDDM", "R2"),
+            u"\U0001F600DF", u"EDDM", { routeEntry("R") }, 1 }),
     testing::CaseName {});
 
 // Lines whose first columns are plain ASCII are tested on their bytes: what

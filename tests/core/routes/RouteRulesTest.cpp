@@ -15,7 +15,8 @@ namespace {
 // Mostly what the tested columns of route lines hold, now and then a byte
 // that reads as something else as text.
 constexpr std::array<std::string_view, 9> common { "E", "D", "F", "M", ",", ",", " ", "\t", "x" };
-constexpr std::array<std::string_view, 5> rare { "\x01", "\x7F", "\xC3\xA9", "\xE9", "\x80" };
+constexpr std::array<std::string_view, 6> rare { "\x01", "\x7F", "\xC3\xA9", "\xE9", "\x80",
+    "\xF0\x9F\x98\x80" };
 
 struct RandomLines {
     std::mt19937 engine;

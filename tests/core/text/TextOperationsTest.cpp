@@ -33,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(Columns, PieceTest,
         PieceCase { "FarPastTheEnd", u"EDDF", 1000, 3, u"" },
         PieceCase { "NothingWanted", u"EDDF", 2, 0, u"" },
         PieceCase { "EmptyText", u"", 1, 4, u"" },
-        PieceCase { "SurrogatesCountAsColumns", u"a\U0001F600b", 2, 2, u"\U0001F600" }),
+        PieceCase { "CharacterBeyondSixteenBitsIsOneColumn", u"a\U0001F600b", 2, 1, u"\U0001F600" },
+        PieceCase { "ColumnsAfterACharacterBeyondSixteenBits", u"\U0001F600\U0001F601bc", 2, 2,
+            u"\U0001F601b" },
+        PieceCase { "UnpairedSurrogateIsOneColumn", u"a\xD800" u"bc", 2, 2, u"\xD800" u"b" }),
     testing::CaseName {});
 
 TEST(PieceFailureTest, StartBeforeColumnOneOrNegativeLengthFails)
