@@ -12,8 +12,13 @@ namespace kelvaro::testing {
 // lone CR, after a UTF-8 byte-order mark at the start when withMark is set.
 std::vector<std::string_view> linesOf(std::string_view bytes, bool withMark = true);
 
+// The lines of a UTF-16 file after its byte-order mark, split the same way
+// at units, an odd last byte part of the last line.
+std::vector<std::string_view> utf16LinesOf(std::string_view bytes, bool bigEndian);
+
 // The lines that match origin and destination when each is read as text and
-// tested on its own: their bytes and their text.
+// tested on its own: their bytes and their text. With withMark, bytes that
+// start with a UTF-16 byte-order mark are read as UTF-16.
 struct MatchingLine {
     std::string_view bytes;
     Text text;

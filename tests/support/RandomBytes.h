@@ -25,6 +25,11 @@ public:
     // until the file holds at least size bytes.
     std::string file(std::size_t size, const std::vector<std::string>& codes);
 
+    // The same as a UTF-16 file in the given byte order, its byte-order mark
+    // first: lines of units that include unpaired surrogates and units with
+    // a byte of a line end or a comma, and now and then an odd last byte.
+    std::string utf16File(std::size_t size, const std::vector<std::string>& codes, bool bigEndian);
+
     // Bytes of any value, evenly.
     std::string raw(std::size_t size);
 

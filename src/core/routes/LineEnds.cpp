@@ -46,4 +46,21 @@ const char* findLineEnd(const char* from, const char* end)
     return from;
 }
 
+bool isUtf16LineEnd(std::string_view bytes, std::size_t at, bool bigEndian)
+{
+    const char low = bytes[at + (bigEndian ? 1 : 0)];
+    const char high = bytes[at + (bigEndian ? 0 : 1)];
+    return high == 0 && isLineEnd(low);
+}
+
+std::size_t findUtf16LineEnd(
+    std::string_view bytes, std::size_t from, std::size_t to, bool bigEndian)
+{
+    std::size_t at = from;
+    while (at + 2 <= to && !isUtf16LineEnd(bytes, at, bigEndian)) {
+        at += 2;
+    }
+    return at;
+}
+
 } // namespace kelvaro

@@ -99,10 +99,21 @@ LineMatch matchLine(const Line& line, TextView origin, TextView destination)
     return found && sameText(*found, destination) ? LineMatch::both : LineMatch::origin;
 }
 
-// The list entry of a line: the three columns from the 2nd and from the 8th
-// after the second comma within columns 1 to 200, joined as "AAA,BBB / ",
-// then the route text, the line from the 3rd column after the fourth comma
-// within columns 1 to 200 (or from column 204) to its end.
+// The start of a line's list entry: its prefix, the three columns from the
+// 2nd and from the 8th after the second comma within columns 1 to 200,
+// joined as "AAA,BBB / "; and the code unit at which its route text starts,
+// the 3rd column after the fourth comma within columns 1 to 200 (or column
+// 204). The line's first 210 columns decide both.
+struct EntryStart {
+    Text prefix;
+    std::size_t routeTextAt = 0;
+};
+EntryStart entryStart(TextView line);
+
+// The list entry of a line: its prefix, then its route text to the line's end.
 ListEntry listEntry(TextView line);
+
+// The columns that entryStart looks at.
+inline constexpr std::size_t columnsOfEntryStart = 210;
 
 } // namespace kelvaro

@@ -42,16 +42,31 @@ std::string anchorBytesOf(TextView code)
     return bytes;
 }
 
-bool startsWithByteOrderMark(std::string_view bytes)
+std::optional<LineEncoding> utf16ByteOrder(std::string_view bytes)
 {
-    return bytes.starts_with("\xEF\xBB\xBF");
+    if (bytes.starts_with("\xFF\xFE")) {
+        return LineEncoding::utf16LittleEndian;
+    }
+    if (bytes.starts_with("\xFE\xFF")) {
+        return LineEncoding::utf16BigEndian;
+    }
+    return std::nullopt;
+}
+
+std::size_t byteOrderMarkSize(std::string_view bytes)
+{
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        return 3;
+    }
+    return utf16ByteOrder(bytes) ? 2 : 0;
 }
 
 } // namespace
 
 RouteScan::RouteScan(std::string_view bytes)
     : bytes_(bytes)
-    , begin_(startsWithByteOrderMark(bytes) ? 3 : 0)
+    , utf16_(utf16ByteOrder(bytes))
+    , begin_(byteOrderMarkSize(bytes))
     , from_(begin_)
     , lineStart_(begin_)
     , columnsTested_(columnsTested(origin_))
@@ -82,12 +97,21 @@ void RouteScan::setCodes(TextView origin, TextView destination)
     }
     // The line being looked at is tested against the new codes from its start.
     from_ = lineStart_ = lineStart();
+    longLine_.reset();
     candidate_.reset();
     endSearchedTo_ = 0;
 }
 
 RouteScan::Stop RouteScan::next()
 {
+    if (longLine_) {
+        if (const std::optional<Stop> stop = stepLongLine()) {
+            return *stop;
+        }
+    }
+    if (utf16_) {
+        return nextInUtf16();
+    }
     const char* const data = bytes_.data();
     const std::size_t size = bytes_.size();
     const std::size_t limit = std::min(size, scanned() + stretchSize);
@@ -220,6 +244,9 @@ std::optional<std::size_t> RouteScan::lineStartWithinReach(std::size_t place) co
 
 std::size_t RouteScan::lineStart() const
 {
+    if (longLine_) {
+        return longLineStart_;
+    }
     if (candidate_) {
         return *candidate_;
     }
@@ -268,23 +295,116 @@ void RouteScan::passLineEnd(std::size_t lineEnd)
 std::optional<RouteScan::Stop> RouteScan::testLine(std::size_t lineStart, std::size_t lineEnd)
 {
     const std::string_view bytes = bytes_.substr(lineStart, lineEnd - lineStart);
+    std::optional<LineMatch> plainMatch;
+    if (const auto plain = plainColumns(bytes, columnsTested_)) {
+        plainMatch = matchLine(*plain, origin_, destination_);
+    }
+    if (bytes.size() > stretchSize && plainMatch != LineMatch::none
+        && plainMatch != LineMatch::origin) {
+        return beginLongLine(lineStart, lineEnd, std::nullopt, plainMatch);
+    }
     bool decoded = false;
     LineMatch match = LineMatch::none;
-    if (const auto plain = plainColumns(bytes, columnsTested_)) {
-        match = matchLine(*plain, origin_, destination_);
+    if (plainMatch) {
+        match = *plainMatch;
     } else {
         decodeLine(bytes, line_);
         decoded = true;
         match = matchLine(TextView(line_), origin_, destination_);
     }
+    if (match == LineMatch::both && !decoded) {
+        decodeLine(bytes, line_);
+    }
+    return stopFor(match, lineEnd);
+}
+
+// Every line of a UTF-16 file is read as text: its line ends are found unit
+// by unit, from a line's start, which from_ stays at until its end is found.
+RouteScan::Stop RouteScan::nextInUtf16()
+{
+    const std::size_t size = bytes_.size();
+    const std::size_t limit = std::min(size, scanned() + stretchSize);
+    const bool bigEndian = *utf16_ == LineEncoding::utf16BigEndian;
+    while (from_ < size) {
+        const std::size_t found
+            = findUtf16LineEnd(bytes_, std::max(from_, endSearchedTo_), limit, bigEndian);
+        const bool lineEnd = found + 2 <= size && isUtf16LineEnd(bytes_, found, bigEndian);
+        if (!lineEnd && limit < size) {
+            endSearchedTo_ = found;
+            return Stop::stretch;
+        }
+        // Without a line end the last line takes an odd last byte too.
+        const std::size_t end = lineEnd ? found : size;
+        const std::size_t start = from_;
+        endSearchedTo_ = 0;
+        passUtf16LineEnd(end);
+        if (const std::optional<Stop> stop = testUtf16Line(start, end)) {
+            return *stop;
+        }
+    }
+    return Stop::end;
+}
+
+void RouteScan::passUtf16LineEnd(std::size_t lineEnd)
+{
+    const bool bigEndian = *utf16_ == LineEncoding::utf16BigEndian;
+    std::size_t after = lineEnd;
+    if (lineEnd < bytes_.size()) {
+        after = lineEnd + 2;
+        const bool carriageReturn = bytes_[lineEnd + (bigEndian ? 1 : 0)] == '\r';
+        if (carriageReturn && after + 2 <= bytes_.size() && isUtf16LineEnd(bytes_, after, bigEndian)
+            && bytes_[after + (bigEndian ? 1 : 0)] == '\n') {
+            after += 2;
+        }
+    }
+    from_ = lineStart_ = after;
+}
+
+std::optional<RouteScan::Stop> RouteScan::testUtf16Line(std::size_t lineStart, std::size_t lineEnd)
+{
+    const std::string_view bytes = bytes_.substr(lineStart, lineEnd - lineStart);
+    if (bytes.size() > stretchSize) {
+        return beginLongLine(lineStart, lineEnd, utf16_, std::nullopt);
+    }
+    decodeUtf16Line(bytes, *utf16_, line_);
+    return stopFor(matchLine(TextView(line_), origin_, destination_), lineEnd);
+}
+
+// The line is read from the next stop on, one stretch a stop.
+RouteScan::Stop RouteScan::beginLongLine(std::size_t lineStart, std::size_t lineEnd,
+    std::optional<LineEncoding> encoding, std::optional<LineMatch> match)
+{
+    longLine_.emplace(bytes_.substr(lineStart, lineEnd - lineStart), encoding, match);
+    longLineStart_ = lineStart;
+    longLineEnd_ = lineEnd;
+    return Stop::stretch;
+}
+
+std::optional<RouteScan::Stop> RouteScan::stepLongLine()
+{
+    const std::optional<LineMatch> match = longLine_->step(origin_, destination_, stretchSize);
+    if (!match) {
+        return Stop::stretch;
+    }
+    if (*match == LineMatch::both) {
+        entry_ = longLine_->takeEntry();
+        entryLineEnd_ = longLineEnd_;
+    }
+    longLine_.reset();
+    if (*match == LineMatch::none) {
+        return std::nullopt;
+    }
+    return *match == LineMatch::both ? Stop::entry : Stop::originMatch;
+}
+
+// The stop after a line tested whole, its text in line_ when it gives an entry.
+std::optional<RouteScan::Stop> RouteScan::stopFor(LineMatch match, std::size_t lineEnd)
+{
     if (match == LineMatch::none) {
         return std::nullopt;
     }
     if (match == LineMatch::origin) {
         return Stop::originMatch;
-    }
-    if (!decoded) {
-        decodeLine(bytes, line_);
     }
     entry_ = listEntry(line_);
     entryLineEnd_ = lineEnd;

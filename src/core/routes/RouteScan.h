@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/routes/LongLine.h"
 #include "core/routes/PatternScan.h"
 #include "core/routes/RouteRules.h"
 #include "core/text/Text.h"
@@ -18,7 +19,9 @@ namespace kelvaro {
 // when the origin is empty or short, those whose first columns hold the
 // typed destination's bytes; the rules then decide on each such line.
 // CRLF, LF and a lone CR each end a line; a UTF-8 byte-order mark at the
-// start is skipped.
+// start is skipped. Bytes that start with a UTF-16 byte-order mark are read
+// as UTF-16 in its byte order, every line as text. A line longer than a
+// stretch is read as text a stretch at a time.
 class RouteScan {
 public:
     enum class Stop {
@@ -61,6 +64,10 @@ public:
 private:
     enum class Anchor { everyLine, origin, destination };
 
+    Stop nextInUtf16();
+    std::optional<Stop> stepLongLine();
+    std::optional<Stop> stopFor(LineMatch match, std::size_t lineEnd);
+
     std::optional<std::size_t> nextCandidate(std::size_t limit);
     std::optional<std::size_t> nextLineWithOrigin(std::size_t limit);
     std::optional<std::size_t> nextLineWithDestination(std::size_t limit);
@@ -70,9 +77,15 @@ private:
     bool isLineStart(std::size_t at) const;
     bool mayBeginWithOrigin(std::size_t lineStart) const;
     void passLineEnd(std::size_t lineEnd);
+    void passUtf16LineEnd(std::size_t lineEnd);
     std::optional<Stop> testLine(std::size_t lineStart, std::size_t lineEnd);
+    std::optional<Stop> testUtf16Line(std::size_t lineStart, std::size_t lineEnd);
+    Stop beginLongLine(std::size_t lineStart, std::size_t lineEnd,
+        std::optional<LineEncoding> encoding, std::optional<LineMatch> match);
 
     std::string_view bytes_;
+    // The byte order of a UTF-16 file; nothing for one of bytes.
+    std::optional<LineEncoding> utf16_;
     std::size_t begin_ = 0;
     // Every line start before from_ has been dealt with; lineStart_ is the
     // start of the line from_ lies in or of one before it, as finding the
@@ -89,6 +102,11 @@ private:
     std::string anchorBytes_;
     ScanPattern pattern_;
     std::size_t columnsTested_ = 0;
+
+    // The line read a stretch at a time, while it is.
+    std::optional<LongLine> longLine_;
+    std::size_t longLineStart_ = 0;
+    std::size_t longLineEnd_ = 0;
 
     Text line_;
     ListEntry entry_;

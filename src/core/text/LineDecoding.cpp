@@ -3,6 +3,7 @@
 #include "core/text/Sse2.h"
 #include "core/text/Utf8.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kelvaro {
@@ -52,13 +53,62 @@ constexpr char16_t visible(char16_t unit)
     return control ? u' ' : unit;
 }
 
+void decodeWindows1252(const unsigned char* bytes, std::size_t size, char16_t* out)
+{
+    for (std::size_t i = 0; i < size; ++i) {
+        const unsigned char byte = bytes[i];
+        out[i] = visible(byte >= 0x80 && byte <= 0x9F ? windows1252High[byte - 0x80] : byte);
+    }
+}
+
 void decodeWindows1252(const unsigned char* bytes, std::size_t size, Text& line)
 {
     line.resize(size);
-    for (std::size_t i = 0; i < size; ++i) {
-        const unsigned char byte = bytes[i];
-        line[i] = visible(byte >= 0x80 && byte <= 0x9F ? windows1252High[byte - 0x80] : byte);
+    decodeWindows1252(bytes, size, line.data());
+}
+
+bool isHighSurrogate(char16_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool isLowSurrogate(char16_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+char16_t unitAt(const unsigned char* bytes, bool bigEndian)
+{
+    return static_cast<char16_t>(
+        bigEndian ? (bytes[0] << 8) | bytes[1] : bytes[0] | (bytes[1] << 8));
+}
+
+void appendUtf16(std::string_view part, bool bigEndian, Text& text)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(part.data());
+    const std::size_t units = part.size() / 2;
+    const std::size_t first = text.size();
+    text.resize(first + units + part.size() % 2);
+    char16_t* const out = text.data() + first;
+    for (std::size_t i = 0; i < units; ++i) {
+        const char16_t unit = unitAt(bytes + 2 * i, bigEndian);
+        if (isHighSurrogate(unit) && i + 1 < units
+            && isLowSurrogate(unitAt(bytes + 2 * i + 2, bigEndian))) {
+            out[i] = unit;
+            out[i + 1] = unitAt(bytes + 2 * i + 2, bigEndian);
+            ++i;
+        } else {
+            out[i] = isHighSurrogate(unit) || isLowSurrogate(unit) ? u'\uFFFD' : visible(unit);
+        }
     }
+    if (part.size() % 2 != 0) {
+        out[units] = u'\uFFFD';
+    }
+}
+
+bool isBigEndian(LineEncoding encoding)
+{
+    return encoding == LineEncoding::utf16BigEndian;
 }
 
 } // namespace
@@ -89,6 +139,69 @@ void decodeLine(std::string_view bytes, Text& line)
     for (auto& unit : line) {
         unit = visible(unit);
     }
+}
+
+void appendDecoded(std::string_view part, LineEncoding encoding, Text& text)
+{
+    const std::size_t first = text.size();
+    switch (encoding) {
+    case LineEncoding::ascii:
+        text.resize(first + part.size());
+        decodeAscii(part, text.data() + first);
+        break;
+    case LineEncoding::utf8:
+        appendUtf8(part, text);
+        for (std::size_t i = first; i < text.size(); ++i) {
+            text[i] = visible(text[i]);
+        }
+        break;
+    case LineEncoding::windows1252:
+        text.resize(first + part.size());
+        decodeWindows1252(
+            reinterpret_cast<const unsigned char*>(part.data()), part.size(), text.data() + first);
+        break;
+    case LineEncoding::utf16LittleEndian:
+    case LineEncoding::utf16BigEndian:
+        appendUtf16(part, isBigEndian(encoding), text);
+        break;
+    }
+}
+
+std::size_t partEnd(
+    std::string_view line, std::size_t from, std::size_t size, LineEncoding encoding)
+{
+    std::size_t end = from + std::min(size, line.size() - from);
+    if (end == line.size()) {
+        return end;
+    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
+    switch (encoding) {
+    case LineEncoding::ascii:
+    case LineEncoding::windows1252:
+        break;
+    case LineEncoding::utf8:
+        while (end < line.size() && (bytes[end] & 0xC0) == 0x80) {
+            ++end;
+        }
+        break;
+    case LineEncoding::utf16LittleEndian:
+    case LineEncoding::utf16BigEndian:
+        end = from + std::max<std::size_t>(2, (end - from) & ~std::size_t { 1 });
+        if (end + 2 <= line.size()
+            && isHighSurrogate(unitAt(bytes + end - 2, isBigEndian(encoding)))
+            && isLowSurrogate(unitAt(bytes + end, isBigEndian(encoding)))) {
+            end += 2;
+        }
+        end = std::min(end, line.size());
+        break;
+    }
+    return end;
+}
+
+void decodeUtf16Line(std::string_view bytes, LineEncoding encoding, Text& line)
+{
+    line.clear();
+    appendDecoded(bytes, encoding, line);
 }
 
 std::optional<Text> utf8Start(std::string_view bytes)

@@ -12,6 +12,10 @@ namespace kelvaro {
 // returns false otherwise, leaving text with an unspecified tail.
 bool appendUtf8(std::string_view bytes, Text& text);
 
+// The length of the longest start of bytes that appendUtf8 takes as valid
+// and that ends where a character does.
+std::size_t validUtf8Length(std::string_view bytes);
+
 // bytes as UTF-8, or byte for byte as Latin-1 when they are not valid UTF-8.
 Text fromUtf8(std::string_view bytes);
 

@@ -76,8 +76,8 @@ TEST_P(CopyFromTheSearchTest, TakesTheRouteTextWhole)
 {
     ScriptedRuntime runtime(GetParam().line);
     MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.type(Control::OriginField, u"EDDF");
-    runtime.type(Control::DestinationField, u"EDDM");
+    runtime.type(Airport::Origin, u"EDDF");
+    runtime.type(Airport::Destination, u"EDDM");
     form.getRoute();
     ASSERT_EQ(runtime.entries().size(), 1U);
     runtime.select(0);

@@ -46,6 +46,27 @@ TEST_P(RouteSearchTest, AppendsOneEntryPerMatchingLineInFileOrder)
     EXPECT_FALSE(runtime.routeFile().isOpen());
 }
 
+// Every line of a UTF-16 file is looked at: its pumps are not counted.
+TEST_P(RouteSearchTest, Utf16FileGivesTheSameEntries)
+{
+    const SearchCase& c = GetParam();
+    for (const bool bigEndian : { false, true }) {
+        const std::optional<std::string> file = testing::asUtf16(c.file, bigEndian);
+        if (!file) {
+            GTEST_SKIP() << "not UTF-8";
+        }
+        ScriptedRuntime runtime(*file);
+        MainForm form(runtime, testing::pumpAfterEveryMatch());
+        runtime.type(Airport::Origin, c.origin);
+        runtime.type(Airport::Destination, c.destination);
+
+        form.getRoute();
+
+        EXPECT_EQ(testing::utf8(runtime.entries()), c.entries) << (bigEndian ? "big" : "little");
+        EXPECT_TRUE(runtime.callsTo("showProblem").empty());
+    }
+}
+
 std::string withLineEnd(std::string line, std::string_view end)
 {
     line.resize(line.size() - 2);
@@ -140,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(FileContent, RouteSearchTest,
             "XEDDF,EDDM , 25" + grinning + "   350,,  R\r\n", u"EDDF", u"EDDM",
             { routeEntry("R", "25" + grinning) }, 1 },
         SearchCase { "CharactersBeyondSixteenBitsBeforeTheFourthCommaAtColumn200",
-            threeCommas + std::string(174, 'y') + grinning + grinning + ",ab" + grinning + "ROUTE\r\n",
+            threeCommas + std::string(174, 'y') + grinning + grinning + ",ab" + grinning
+                + "ROUTE\r\n",
             u"EDDF", u"EDDM", { routeEntry(grinning + "ROUTE") }, 1 },
         SearchCase { "CharacterBeyondSixteenBitsInTheTypedOrigin",
             routeLine(grinning + "DF", "EDDM", "R") + routeLine("EDDF", "EDDM", "R2"),

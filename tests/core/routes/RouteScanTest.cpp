@@ -104,19 +104,87 @@ INSTANTIATE_TEST_SUITE_P(LineEnds, RouteScanLinesTest,
             { "A", std::string(3 * RouteScan::stretchSize, 'r'), "B" } }),
     testing::CaseName());
 
-// A line of any length lets the scan pause within it.
+// A line of any length lets the scan pause within it: while its end is
+// looked for, and again while it is read as text, in UTF-8 and UTF-16 alike.
 TEST(RouteScanTest, PausesWithinALongLine)
 {
     const std::string bytes
         = routeLine("EDDF", "EDDM", std::string(10 * RouteScan::stretchSize, 'r'));
-    for (const char16_t* origin : { u"EDDF", u"" }) {
-        EXPECT_GE(scanAll(bytes, origin, u"EDDM").stops, 10);
+    for (const std::string& file : { bytes, *testing::asUtf16(bytes, false) }) {
+        for (const char16_t* origin : { u"EDDF", u"" }) {
+            EXPECT_GE(scanAll(file, origin, u"EDDM").stops, 2 * 10);
+        }
     }
 }
 
+struct LongLineCase {
+    const char* name;
+    std::string bytes;
+};
+
+class LongLineTest : public ::testing::TestWithParam<LongLineCase> { };
+
+// Lines longer than a stretch are read a stretch at a time, their parts
+// cut where characters are: what they give is what reading them whole gives.
+TEST_P(LongLineTest, GivesWhatTheLineReadWholeGives)
+{
+    std::vector<std::string> files { GetParam().bytes };
+    for (const bool bigEndian : { false, true }) {
+        if (const auto utf16 = testing::asUtf16(GetParam().bytes, bigEndian)) {
+            files.push_back(*utf16);
+        }
+    }
+    for (const std::string& file : files) {
+        for (const auto& [origin, destination] : { std::pair<Text, Text> { u"EDDF", u"EDDM" },
+                 { u"", u"EDDM" }, { u"", u"" }, { u"\u00E9DDF", u"EDDM" } }) {
+            EXPECT_EQ(utf8(scanAll(file, origin, destination).entries),
+                utf8(entriesLineByLine(file, origin, destination)))
+                << toUtf8(origin) << " " << toUtf8(destination);
+        }
+    }
+}
+
+const std::string longPlain(3 * RouteScan::stretchSize, 'r');
+
+std::string repeated(std::string_view text, std::size_t atLeast)
+{
+    std::string bytes;
+    while (bytes.size() < atLeast) {
+        bytes += text;
+    }
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, LongLineTest,
+    ::testing::Values(LongLineCase { "Plain", routeLine("EDDF", "EDDM", longPlain) },
+        LongLineCase { "CharactersOfEveryLength",
+            routeLine("EDDF", "EDDM",
+                repeated("\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80r", 3 * RouteScan::stretchSize))
+                + routeLine("EDDF", "EDDM", "R") },
+        LongLineCase { "NotUtf8FarAway",
+            routeLine("EDDF", "EDDM", longPlain + "\x80\xC3") + routeLine("EDDF", "EDDM", "R") },
+        LongLineCase { "CutCharacterAtTheEnd",
+            withEnd(routeLine("EDDF", "EDDM", longPlain + "\xC3\xA9\xF0\x9F"), "") },
+        LongLineCase { "FirstColumnsNotPlain",
+            "\xF0\x9F\x98\x80"
+            "EDDF,EDDM , 2\xC3\xA9"
+            "0   350,,  "
+                + longPlain + "\r\n" },
+        LongLineCase { "NotPlainOriginOnly",
+            "X\xC3\xA9"
+            "DDF,EGLL , 250   350,,  "
+                + longPlain
+                + "\r\nX\xC3\xA9"
+                  "DDF,EDDM , 250   350,,  "
+                + longPlain + "\r\n" },
+        LongLineCase { "PrefixValuesCutShort", "\"EDDF,EDDM\",,,xx" + longPlain },
+        LongLineCase { "Windows1252",
+            routeLine("EDDF", "EDDM", repeated("\x80\xE9\x9F", 3 * RouteScan::stretchSize)) }),
+    testing::CaseName());
+
 // The origin and destination as anchors, short and empty codes, codes of
-// characters the bytes do not stand for one to one, and codes changed at
-// any stop: the scan finds what testing every line finds. After a change,
+// characters the bytes do not stand for one to one, UTF-16 files, and codes
+// changed at any stop: the scan finds what testing every line finds. After a change,
 // the line being looked at is tested against the new codes from its start.
 TEST(RouteScanTest, RandomFilesGiveWhatEveryLineTestedGives)
 {
@@ -125,7 +193,10 @@ TEST(RouteScanTest, RandomFilesGiveWhatEveryLineTestedGives)
         RandomBytes random(seed);
         const std::vector<std::string> codes { random.code(), random.code() };
         const std::size_t size = seed % 50 == 0 ? 1200 * 1024 : random.below(5000);
-        const std::string bytes = seed % 7 == 0 ? random.raw(size) : random.file(size, codes);
+        const bool utf16 = seed % 5 == 0;
+        const std::string bytes = utf16 ? random.utf16File(size, codes, seed % 2 == 0)
+            : seed % 7 == 0             ? random.raw(size)
+                                        : random.file(size, codes);
         const auto anyCode = [&] {
             const std::size_t pick = random.below(6);
             return pick < 2 ? fromUtf8(codes[pick].substr(0, 1 + random.below(4)))
@@ -161,8 +232,11 @@ TEST(RouteScanTest, RandomFilesGiveWhatEveryLineTestedGives)
                 scan.setCodes(origin, destination);
             }
         }
-        const std::vector<Text> rest = entriesLineByLine(
-            std::string_view(bytes).substr(testedFrom), origin, destination, testedFrom == 0);
+        // A UTF-16 file's rest is read as UTF-16 too.
+        const std::string restBytes
+            = (utf16 && testedFrom > 0 ? bytes.substr(0, 2) : "") + bytes.substr(testedFrom);
+        const std::vector<Text> rest
+            = entriesLineByLine(restBytes, origin, destination, testedFrom == 0 || utf16);
         expected.insert(expected.end(), rest.begin(), rest.end());
         ASSERT_EQ(entries, expected)
             << "origin " << toUtf8(origin) << ", destination " << toUtf8(destination);

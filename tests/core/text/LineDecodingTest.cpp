@@ -1,6 +1,7 @@
 #include "core/text/LineDecoding.h"
 
 #include "support/CaseName.h"
+#include "support/RouteLines.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,52 @@ INSTANTIATE_TEST_SUITE_P(Lines, LineDecodingTest,
         DecodingCase { "BeyondUnicodeIsWindows1252", "\xF4\x90\x80\x80", u"\u00F4 \u20AC\u20AC" },
         DecodingCase {
             "OneBadByteMakesTheWholeLineWindows1252", "\xC3\xBC\xFC", u"\u00C3\u00BC\u00FC" }),
+    testing::CaseName {});
+
+struct Utf16Case {
+    const char* name;
+    Text units;
+    Text expected;
+    // Makes the byte count odd.
+    bool oddLastByte = false;
+};
+
+class Utf16LineDecodingTest : public ::testing::TestWithParam<Utf16Case> { };
+
+TEST_P(Utf16LineDecodingTest, ReadsEitherByteOrder)
+{
+    for (const auto encoding : { LineEncoding::utf16LittleEndian, LineEncoding::utf16BigEndian }) {
+        std::string bytes
+            = testing::utf16Bytes(GetParam().units, encoding == LineEncoding::utf16BigEndian);
+        if (GetParam().oddLastByte) {
+            bytes += 'E';
+        }
+        Text line(1000, u' ');
+        decodeUtf16Line(bytes, encoding, line);
+        EXPECT_EQ(line, GetParam().expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, Utf16LineDecodingTest,
+    ::testing::Values(Utf16Case { "Empty", u"", u"" },
+        Utf16Case { "Text", u"XEDDF,\u00C9\u20AC", u"XEDDF,\u00C9\u20AC" },
+        Utf16Case { "SurrogatePairKept", u"a\U0001F600", u"a\U0001F600" },
+        Utf16Case { "UnpairedHighSurrogate",
+            u"a\xD83D"
+            u"b",
+            u"a\uFFFD"
+            u"b" },
+        Utf16Case { "UnpairedLowSurrogate",
+            u"\xDE00"
+            u"a",
+            u"\uFFFD"
+            u"a" },
+        Utf16Case { "HighSurrogateAtTheEnd", u"a\xD83D", u"a\uFFFD" },
+        Utf16Case { "SwappedPair", u"\xDE00\xD83D", u"\uFFFD\uFFFD" },
+        Utf16Case { "ControlsToSpacesTabKept", Text(u"a\0\x01\t\x7F\x85", 6), u"a  \t  " },
+        Utf16Case { "UnitsWithALineEndOrCommaByteStay", u"\u0D0A\u2C0D", u"\u0D0A\u2C0D" },
+        Utf16Case { "ByteOrderMarkInsideKept", u"a\uFEFF", u"a\uFEFF" },
+        Utf16Case { "OddLastByte", u"a", u"a\uFFFD", true }),
     testing::CaseName {});
 
 } // namespace

@@ -36,7 +36,12 @@ INSTANTIATE_TEST_SUITE_P(Columns, PieceTest,
         PieceCase { "CharacterBeyondSixteenBitsIsOneColumn", u"a\U0001F600b", 2, 1, u"\U0001F600" },
         PieceCase { "ColumnsAfterACharacterBeyondSixteenBits", u"\U0001F600\U0001F601bc", 2, 2,
             u"\U0001F601b" },
-        PieceCase { "UnpairedSurrogateIsOneColumn", u"a\xD800" u"bc", 2, 2, u"\xD800" u"b" }),
+        PieceCase { "UnpairedSurrogateIsOneColumn",
+            u"a\xD800"
+            u"bc",
+            2, 2,
+            u"\xD800"
+            u"b" }),
     testing::CaseName {});
 
 TEST(PieceFailureTest, StartBeforeColumnOneOrNegativeLengthFails)
