@@ -81,13 +81,13 @@ std::optional<LineMatch> LongLine::readFirstColumns(TextView origin, TextView de
     if (*match_ != LineMatch::both) {
         return match_;
     }
-    EntryStart start = entryStart(first);
+    const EntryStart start = entryStart(first);
     const TextView routeStart = TextView(first).substr(start.routeTextAt);
     const std::size_t rest = bytes_.size() - end;
     // Room for the whole entry at once: it is never moved while it grows.
     entry_.text.reserve(
-        start.prefix.size() + routeStart.size() + (isUtf16(*encoding_) ? rest / 2 + 1 : rest));
-    entry_.text += start.prefix;
+        start.prefixSize() + routeStart.size() + (isUtf16(*encoding_) ? rest / 2 + 1 : rest));
+    start.appendPrefix(entry_.text);
     entry_.routeTextAt = entry_.text.size();
     entry_.text += routeStart;
     at_ = end;

@@ -20,8 +20,25 @@ namespace kelvaro {
 // The column at which the scan over columns 1 to lastColumn counts its
 // wanted-th comma, or one past lastColumn when it never does. Columns past
 // the end of the line hold no comma.
+// The same on a line whose columns up to lastColumn are single code units.
+inline std::ptrdiff_t commaColumnOfUnits(TextView line, int wanted, std::ptrdiff_t lastColumn)
+{
+    int commaCount = 0;
+    const std::ptrdiff_t lastInLine = std::min(lastColumn, std::ssize(line));
+    for (std::ptrdiff_t scanColumn = 1; scanColumn <= lastInLine; ++scanColumn) {
+        if (line[static_cast<std::size_t>(scanColumn - 1)] == u',' && ++commaCount == wanted) {
+            return scanColumn;
+        }
+    }
+    return lastColumn + 1;
+}
+
 inline std::ptrdiff_t commaColumn(TextView line, int wanted, std::ptrdiff_t lastColumn)
 {
+    const auto lastInLine = static_cast<std::size_t>(std::min(lastColumn, std::ssize(line)));
+    if (!hasSurrogate(line.substr(0, lastInLine))) {
+        return commaColumnOfUnits(line, wanted, lastColumn);
+    }
     int commaCount = 0;
     std::ptrdiff_t scanColumn = 1;
     for (std::size_t i = 0; i < line.size() && scanColumn <= lastColumn; ++scanColumn) {
@@ -99,14 +116,28 @@ LineMatch matchLine(const Line& line, TextView origin, TextView destination)
     return found && sameText(*found, destination) ? LineMatch::both : LineMatch::origin;
 }
 
-// The start of a line's list entry: its prefix, the three columns from the
-// 2nd and from the 8th after the second comma within columns 1 to 200,
-// joined as "AAA,BBB / "; and the code unit at which its route text starts,
-// the 3rd column after the fourth comma within columns 1 to 200 (or column
-// 204). The line's first 210 columns decide both.
+// The start of a line's list entry: its prefix values, the three columns
+// from the 2nd and from the 8th after the second comma within columns 1 to
+// 200, which the prefix joins as "AAA,BBB / " (views of the line); and the
+// code unit at which its route text starts, the 3rd column after the fourth
+// comma within columns 1 to 200 (or column 204). The line's first 210
+// columns decide all three.
 struct EntryStart {
-    Text prefix;
+    TextView firstValue;
+    TextView secondValue;
     std::size_t routeTextAt = 0;
+
+    std::size_t prefixSize() const
+    {
+        return firstValue.size() + secondValue.size() + 4;
+    }
+    void appendPrefix(Text& entry) const
+    {
+        entry += firstValue;
+        entry += u',';
+        entry += secondValue;
+        entry += u" / ";
+    }
 };
 EntryStart entryStart(TextView line);
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace kelvaro {
@@ -41,10 +42,26 @@ inline bool isSurrogatePairAt(TextView text, std::size_t i)
         && text[i + 1] <= 0xDFFF;
 }
 
+// Whether any of the units is a surrogate. Most text has none, and then a
+// column is a unit: checked in one go, without a decision per unit.
+inline bool hasSurrogate(TextView units)
+{
+    // Sixteen bits a unit, as the units are: the loop runs on vectors.
+    std::uint16_t found = 0;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        found |= static_cast<std::uint16_t>((units[i] & 0xF800) == 0xD800 ? 0xFFFF : 0);
+    }
+    return found != 0;
+}
+
 // Where the column starts that lies the given number of columns after the
 // one starting at unit i, as a unit index; the text's size past its end.
 inline std::size_t unitAfterColumns(TextView text, std::size_t i, std::size_t columns)
 {
+    const std::size_t end = i + std::min(columns, text.size() - i);
+    if (!hasSurrogate(text.substr(i, end - i))) {
+        return end;
+    }
     for (; columns > 0 && i < text.size(); --columns) {
         i += isSurrogatePairAt(text, i) ? 2U : 1U;
     }
