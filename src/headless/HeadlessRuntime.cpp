@@ -91,8 +91,14 @@ void HeadlessRuntime::clearRoutes()
 void HeadlessRuntime::appendRoute(ListEntry entry)
 {
     tell("appendRoute", entry.text);
-    entries_.push_back(std::move(entry.text));
+    // Memory that runs out leaves the list as it was.
     routeTextAt_.push_back(static_cast<std::uint8_t>(entry.routeTextAt));
+    try {
+        entries_.push_back(std::move(entry.text));
+    } catch (...) {
+        routeTextAt_.pop_back();
+        throw;
+    }
 }
 
 int HeadlessRuntime::routeCount()

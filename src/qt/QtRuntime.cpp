@@ -89,7 +89,7 @@ void QtRuntime::clearRoutes()
 
 void QtRuntime::appendRoute(ListEntry entry)
 {
-    window_->routeList().append(toQString(entry.text), entry.routeTextAt);
+    window_->routeList().append(std::move(entry));
 }
 
 int QtRuntime::routeCount()
@@ -112,7 +112,7 @@ ListEntry QtRuntime::route(int index)
     if (index < 0 || index >= entries.entryCount()) {
         throw RuntimeError(u"No list entry at that index");
     }
-    return { toText(entries.entry(index)), entries.routeTextAt(index) };
+    return entries.entry(index);
 }
 
 // The list keeps the outcome for whoever tabs to it; it is told at once too.

@@ -1,6 +1,7 @@
 #include "qt/RouteListModel.h"
 
 #include "core/form/WindowDefinition.h"
+#include "qt/QtText.h"
 
 #include <algorithm>
 
@@ -42,11 +43,11 @@ QVariant RouteListModel::data(const QModelIndex& index, int role) const
         || index.row() >= shownCount_) {
         return {};
     }
-    const QString& entry = entries_[static_cast<std::size_t>(index.row())];
-    if (entry.size() <= static_cast<qsizetype>(longestShownEntry)) {
-        return entry;
+    const Text& entry = entries_[static_cast<std::size_t>(index.row())].text;
+    if (entry.size() <= longestShownEntry) {
+        return toQString(entry);
     }
-    return entry.left(static_cast<qsizetype>(longestShownEntry))
+    return QString::fromUtf16(entry.data(), static_cast<qsizetype>(longestShownEntry))
         + QString::fromUtf16(entryCut.data(), static_cast<qsizetype>(entryCut.size()));
 }
 
@@ -55,8 +56,7 @@ void RouteListModel::clear()
     batchTimer_.stop();
     beginResetModel();
     const bool wasLong = entries_.size() >= longList;
-    std::vector<QString>().swap(entries_);
-    std::vector<std::uint8_t>().swap(routeTextAt_);
+    std::vector<ListEntry>().swap(entries_);
     shownCount_ = 0;
     longestRow_ = 0;
     longestSize_ = 0;
@@ -66,10 +66,9 @@ void RouteListModel::clear()
     }
 }
 
-void RouteListModel::append(QString entry, std::size_t routeTextAt)
+void RouteListModel::append(ListEntry entry)
 {
     entries_.push_back(std::move(entry));
-    routeTextAt_.push_back(static_cast<std::uint8_t>(routeTextAt));
     if (!batchTimer_.isActive()) {
         batchTimer_.start(
             static_cast<int>(std::max<qint64>(0, batchIntervalMs() - sinceLastBatch_.elapsed())));
@@ -81,8 +80,8 @@ void RouteListModel::showPending()
     batchTimer_.stop();
     const auto total = static_cast<int>(entries_.size());
     for (int row = shownCount_; row < total; ++row) {
-        if (entries_[static_cast<std::size_t>(row)].size() > longestSize_) {
-            longestSize_ = entries_[static_cast<std::size_t>(row)].size();
+        if (entries_[static_cast<std::size_t>(row)].text.size() > longestSize_) {
+            longestSize_ = entries_[static_cast<std::size_t>(row)].text.size();
             longestRow_ = row;
         }
     }

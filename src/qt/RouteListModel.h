@@ -1,18 +1,21 @@
 #pragma once
 
+#include "core/routes/ListEntry.h"
+
 #include <QAbstractListModel>
 #include <QElapsedTimer>
 #include <QString>
 #include <QTimer>
 
-#include <cstdint>
 #include <vector>
 
 namespace kelvaro {
 
 // The entries of the route list. Appends are kept aside and shown in batches: each
 // batch makes the view lay out all its rows, so batches get rarer as the list
-// grows and the cost of filling it stays linear in its length.
+// grows and the cost of filling it stays linear in its length. The entries
+// are kept as they come, and only the characters a row shows are copied: an
+// entry of many megabytes is appended at the cost of a short one.
 class RouteListModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -24,19 +27,16 @@ public:
 
     // Gives the memory of a long list back to the system.
     void clear();
-    void append(QString entry, std::size_t routeTextAt);
+    // An entry that finds no memory leaves the list as it was.
+    void append(ListEntry entry);
     // Every entry, shown or still kept aside.
     qsizetype entryCount() const
     {
         return static_cast<qsizetype>(entries_.size());
     }
-    const QString& entry(qsizetype index) const
+    const ListEntry& entry(qsizetype index) const
     {
         return entries_[static_cast<std::size_t>(index)];
-    }
-    std::size_t routeTextAt(qsizetype index) const
-    {
-        return routeTextAt_[static_cast<std::size_t>(index)];
     }
     // Shows every entry kept aside now.
     void showPending();
@@ -49,12 +49,10 @@ public:
 private:
     qint64 batchIntervalMs() const;
 
-    std::vector<QString> entries_;
-    // Where each entry's route text starts: after its prefix of ten characters at most.
-    std::vector<std::uint8_t> routeTextAt_;
+    std::vector<ListEntry> entries_;
     int shownCount_ = 0;
     int longestRow_ = 0;
-    qsizetype longestSize_ = 0;
+    std::size_t longestSize_ = 0;
     QTimer batchTimer_;
     QElapsedTimer sinceLastBatch_;
 };

@@ -53,11 +53,12 @@ void RouteListBox::append(ListEntry entry)
 {
     suspendRedraw();
     const std::size_t length = shownLength(entry);
+    // Kept first: an entry that finds no memory leaves the list as it was.
+    entries_.push_back(std::move(entry));
     if (length > longestLength_) {
         longestLength_ = length;
-        longestRow_ = entries_.size();
+        longestRow_ = entries_.size() - 1;
     }
-    entries_.push_back(std::move(entry));
 }
 
 void RouteListBox::clear()

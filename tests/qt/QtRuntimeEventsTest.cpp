@@ -4,6 +4,7 @@
 #include "qt/QtText.h"
 #include "qt/RouteListModel.h"
 #include "qt/RouteListView.h"
+#include "support/AllocationLimit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -93,6 +94,7 @@ private slots:
     void typingDuringASearchChangesWhatIsMatched();
     void missingRouteFileIsShownUntilTheNextQuery();
     void longPathIsShortenedInTheHintAndWholeInItsTooltip();
+    void listWithoutMemoryForAnEntryKeepsTheEntriesItHolds();
 
 private:
     void query(const QString& origin, const QString& destination);
@@ -504,6 +506,30 @@ void QtRuntimeEventsTest::missingRouteFileIsShownUntilTheNextQuery()
     QCOMPARE(hint->text(), hintText);
     QCOMPARE(hint->palette().color(QPalette::WindowText), hintColour);
     QCOMPARE(elsewhere.runtime.routeCount(), 3);
+}
+
+// The list finds no memory for its next entries long before the file ends.
+void QtRuntimeEventsTest::listWithoutMemoryForAnEntryKeepsTheEntriesItHolds()
+{
+    constexpr int lines = 40000;
+    QStringList routes;
+    for (int line = 0; line < lines; ++line) {
+        routes << routeLine("EDDF", "EDDM", "ABC", "001", QStringLiteral("ROUTE %1").arg(line));
+    }
+    const kelvaro::test::RouteDirectory directory(routes);
+    kelvaro::test::StartedWindow many(directory.path());
+    QTest::keyClicks(many.control(Control::OriginField), "EDDF");
+    QTest::keyClicks(many.control(Control::DestinationField), "EDDM");
+    {
+        const kelvaro::testing::AllocationLimit limit(1 << 20);
+        QTest::mouseClick(many.control(Control::GetRouteButton), Qt::LeftButton);
+    }
+    const int listed = many.runtime.routeCount();
+    QVERIFY(listed > 0 && listed < lines);
+    QCOMPARE(many.runtime.window().label(Control::HintLabel)->text(),
+        QStringLiteral("Not enough memory to list every route: %1 listed").arg(listed));
+    QCOMPARE(many.runtime.route(listed - 1).text,
+        kelvaro::Text(u"ABC,001 / ROUTE ") + kelvaro::toText(QString::number(listed - 1)));
 }
 
 void QtRuntimeEventsTest::longPathIsShortenedInTheHintAndWholeInItsTooltip()

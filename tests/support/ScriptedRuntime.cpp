@@ -3,6 +3,8 @@
 #include "core/text/RuntimeError.h"
 #include "core/text/Utf8.h"
 
+#include <new>
+
 namespace kelvaro::testing {
 
 namespace {
@@ -49,6 +51,10 @@ void ScriptedRuntime::calling(std::string_view service, std::string_view argumen
     if (failing != failingCalls_.end() && (failing->second == always || failing->second == call)) {
         throw RuntimeError(fromUtf8(service) + u" failed");
     }
+    const auto withoutMemory = callsWithoutMemory_.find(service);
+    if (withoutMemory != callsWithoutMemory_.end() && withoutMemory->second == call) {
+        throw std::bad_alloc();
+    }
     if (service == "pumpEvents") {
         const auto [first, last] = actions_.equal_range(++pumpCount_);
         for (auto action = first; action != last; ++action) {
@@ -70,6 +76,11 @@ void ScriptedRuntime::failOn(std::string_view service, int call)
 void ScriptedRuntime::failAlways(std::string_view service)
 {
     failOn(service, always);
+}
+
+void ScriptedRuntime::runOutOfMemoryOn(std::string_view service, int call)
+{
+    callsWithoutMemory_.insert_or_assign(std::string(service), call);
 }
 
 std::vector<std::string> ScriptedRuntime::callsTo(std::string_view service) const

@@ -26,6 +26,8 @@ public:
     void atPump(int pump, std::function<void()> action);
     void failOn(std::string_view service, int call);
     void failAlways(std::string_view service);
+    // The call finds no memory left: it throws std::bad_alloc.
+    void runOutOfMemoryOn(std::string_view service, int call);
 
     int pumpCount() const
     {
@@ -55,6 +57,7 @@ private:
     std::multimap<int, std::function<void()>> actions_;
     std::map<std::string, int, std::less<>> callCounts_;
     std::map<std::string, int, std::less<>> failingCalls_;
+    std::map<std::string, int, std::less<>> callsWithoutMemory_;
     std::vector<std::string> calls_;
 };
 

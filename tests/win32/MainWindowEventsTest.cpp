@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "core/text/Utf8.h"
+#include "support/AllocationLimit.h"
 #include "win32/RouteListBox.h"
 
 #include <commctrl.h>
@@ -408,6 +409,31 @@ TEST_F(MainWindowEventsTest, TheListTakesMoreEntriesThanASixteenBitCount)
     pressKey(handleOf(Control::RouteList), VK_END);
     EXPECT_TRUE(processUntil([] { return clipboardText() == u"ROUTE 39999"; }))
         << "clipboard: " << toUtf8(clipboardText());
+}
+
+// The list finds no memory for its next entries long before the file ends.
+TEST_F(MainWindowEventsTest, AListWithoutMemoryForAnEntryKeepsTheEntriesItHolds)
+{
+    constexpr int lines = 40000;
+    std::string routes;
+    for (int line = 0; line < lines; ++line) {
+        routes += "\"EDDF,EDDM\",\"340\",\"IFR\",0,ROUTE " + std::to_string(line) + "\r\n";
+    }
+    writeRoutes(routes);
+    typeInto(Control::OriginField, u"EDDF");
+    typeInto(Control::DestinationField, u"EDDM");
+    {
+        const testing::AllocationLimit limit(1 << 20);
+        click(Control::GetRouteButton);
+        ASSERT_TRUE(processUntil(
+            [&] { return textOf(Control::HintLabel).starts_with(u"Not enough memory"); }));
+    }
+    const int listed = runtime_->routeCount();
+    EXPECT_GT(listed, 0);
+    EXPECT_LT(listed, lines);
+    EXPECT_EQ(toUtf8(textOf(Control::HintLabel)),
+        "Not enough memory to list every route: " + std::to_string(listed) + " listed");
+    EXPECT_TRUE(processUntil([&] { return listCount() == listed; }));
 }
 
 // The list box learns of new entries as the list is drawn again.

@@ -2,6 +2,8 @@
 #include "core/form/MainForm.h"
 #include "core/text/RuntimeError.h"
 
+#include <new>
+
 namespace kelvaro {
 
 void MainForm::getRoute()
@@ -60,6 +62,7 @@ void MainForm::describeOutcome(const std::optional<Problem>& problem)
         runtime_.describeRoutes(
             listOutcome(runtime_.routeCount(), problem ? wording(*problem) : Text {}));
     } catch (const RuntimeError&) {
+    } catch (const std::bad_alloc&) {
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/text/RuntimeError.h"
 
+#include <new>
+
 namespace kelvaro {
 
 MainForm::MainForm(FormsRuntime& runtime, Clock clock, RouteFileOpener openRouteFile)
@@ -74,6 +76,7 @@ void MainForm::showFailure(const Problem& problem)
     try {
         runtime_.showProblem(problem);
     } catch (const RuntimeError&) {
+    } catch (const std::bad_alloc&) {
     }
 }
 

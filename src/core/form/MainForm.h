@@ -47,6 +47,8 @@ private:
     void upperCaseField(Airport airport);
     // Gives the problem that ended or spoiled the search, or nothing.
     std::optional<Problem> search();
+    // The same, counting the routes it lists.
+    std::optional<Problem> searchListing(long long& listed);
     void describeOutcome(const std::optional<Problem>& problem);
     void pump();
     void showFailure(const Problem& problem);

@@ -1,5 +1,6 @@
 #include "core/form/ProblemText.h"
 
+#include <string>
 #include <vector>
 
 namespace kelvaro {
@@ -40,6 +41,14 @@ Text wordingWithPath(TextView path, const Text& reason)
 }
 
 } // namespace
+
+Problem notEnoughMemory(long long listed)
+{
+    const std::string digits = std::to_string(listed);
+    return { {},
+        u"Not enough memory to list every route: " + Text(digits.begin(), digits.end())
+            + u" listed" };
+}
 
 Text wording(const Problem& problem)
 {

@@ -14,6 +14,9 @@ struct Problem {
     Text reason;
 };
 
+// Memory ran out before every route was listed; the routes listed stay.
+Problem notEnoughMemory(long long listed);
+
 // "Cannot read <path>: <reason>", or the reason alone.
 Text wording(const Problem& problem);
 

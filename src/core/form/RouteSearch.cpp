@@ -5,6 +5,7 @@
 #include "core/text/Decimal.h"
 #include "core/text/RuntimeError.h"
 
+#include <new>
 #include <optional>
 #include <string>
 
@@ -33,7 +34,18 @@ template <typename Step> void skipOnFailure(Step step)
 
 } // namespace
 
+// Memory that runs out ends the search: the routes listed so far stay.
 std::optional<Problem> MainForm::search()
+{
+    long long listed = 0;
+    try {
+        return searchListing(listed);
+    } catch (const std::bad_alloc&) {
+        return notEnoughMemory(listed);
+    }
+}
+
+std::optional<Problem> MainForm::searchListing(long long& listed)
 {
     const std::filesystem::path path = runtime_.routeFilePath();
     // The problem names the file itself, where routes.txt is a link to it.
@@ -71,6 +83,7 @@ std::optional<Problem> MainForm::search()
         if (stop == RouteScan::Stop::entry && (!loss || scan.entryLineEnd() < loss->lostAt)) {
             try {
                 runtime_.appendRoute(scan.takeEntry());
+                ++listed;
             } catch (const RuntimeError& error) {
                 ++lostEntries;
                 lostReason = error.message();

@@ -1,10 +1,12 @@
 #include "core/routes/RouteScan.h"
+#include "support/AllocationLimit.h"
 #include "support/CaseName.h"
 #include "support/RouteLines.h"
 #include "support/ScriptedRuntime.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -231,6 +233,57 @@ INSTANTIATE_TEST_SUITE_P(LongLines, RouteSearchTest,
         SearchCase { "LastLineWithoutLineEnd",
             withLineEnd(routeLine("EDDF", "EDDM", longRoute), ""), u"EDDF", u"EDDM",
             { routeEntry(longRoute) }, 1 }),
+    testing::CaseName {});
+
+struct OutOfMemoryCase {
+    const char* name;
+    std::string file;
+    // The appendRoute call that finds no memory left, if any.
+    int appendWithoutMemory;
+    // The largest allocation that succeeds, if limited.
+    std::optional<std::size_t> largestAllocation;
+};
+
+class OutOfMemoryTest : public ::testing::TestWithParam<OutOfMemoryCase> { };
+
+// Memory that runs out in the window's list or in making an entry stops the
+// search: the routes listed so far stay, and the hint says how many there are.
+TEST_P(OutOfMemoryTest, StopsTheSearchKeepingTheRoutesListed)
+{
+    const OutOfMemoryCase& c = GetParam();
+    ScriptedRuntime runtime(routeLine("EDDF", "EDDM", "R1") + routeLine("EDDF", "EDDM", "R2")
+        + c.file + routeLine("EDDF", "EDDM", "R3"));
+    MainForm form(runtime, testing::pumpAfterEveryMatch());
+    runtime.type(Airport::Origin, u"EDDF");
+    runtime.type(Airport::Destination, u"EDDM");
+    if (c.appendWithoutMemory > 0) {
+        runtime.runOutOfMemoryOn("appendRoute", c.appendWithoutMemory);
+    }
+    {
+        std::optional<testing::AllocationLimit> limit;
+        if (c.largestAllocation) {
+            limit.emplace(*c.largestAllocation);
+        }
+        form.getRoute();
+    }
+
+    EXPECT_EQ(testing::utf8(runtime.entries()),
+        (std::vector<std::string> { routeEntry("R1"), routeEntry("R2") }));
+    EXPECT_EQ(runtime.hint(), u"Not enough memory to list every route: 2 listed");
+    EXPECT_EQ(
+        runtime.listDescription(), u"2 routes: Not enough memory to list every route: 2 listed");
+    EXPECT_FALSE(runtime.routeFile().isOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, OutOfMemoryTest,
+    ::testing::Values(
+        OutOfMemoryCase { "TheListCannotTakeTheEntry", routeLine("EDDF", "EDDM", "R"), 3, {} },
+        OutOfMemoryCase { "AnEntryLongerThanAStretch",
+            routeLine("EDDF", "EDDM", std::string(2 * RouteScan::stretchSize, 'r')), 0,
+            RouteScan::stretchSize },
+        OutOfMemoryCase { "ALineShorterThanAStretch",
+            routeLine("EDDF", "EDDM", std::string(RouteScan::stretchSize / 2, 'r')), 0,
+            RouteScan::stretchSize / 2 }),
     testing::CaseName {});
 
 } // namespace
