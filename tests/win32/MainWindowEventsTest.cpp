@@ -395,14 +395,20 @@ TEST_F(MainWindowEventsTest, TheHintComesBackInItsOwnColourAfterAProblem)
     EXPECT_EQ(labelTextColour(Control::HintLabel), RGB(0x00, 0x80, 0x80));
 }
 
+// Lines from EDDF to EDDM with the routes "ROUTE 0", "ROUTE 1" and so on.
+std::string numberedRoutes(int lines)
+{
+    std::string routes;
+    for (int line = 0; line < lines; ++line) {
+        routes += "\"EDDF,EDDM\",\"340\",\"IFR\",0,ROUTE " + std::to_string(line) + "\r\n";
+    }
+    return routes;
+}
+
 TEST_F(MainWindowEventsTest, TheListTakesMoreEntriesThanASixteenBitCount)
 {
     constexpr int entries = 40000;
-    std::string routes;
-    for (int line = 0; line < entries; ++line) {
-        routes += "\"EDDF,EDDM\",\"340\",\"IFR\",0,ROUTE " + std::to_string(line) + "\r\n";
-    }
-    writeRoutes(routes);
+    writeRoutes(numberedRoutes(entries));
     query(u"EDDF", u"EDDM", entries);
     EXPECT_EQ(runtime_->routeCount(), entries);
     EXPECT_EQ(listEntry(entries - 1), u"340,IFR / ROUTE 39999");
@@ -415,11 +421,7 @@ TEST_F(MainWindowEventsTest, TheListTakesMoreEntriesThanASixteenBitCount)
 TEST_F(MainWindowEventsTest, AListWithoutMemoryForAnEntryKeepsTheEntriesItHolds)
 {
     constexpr int lines = 40000;
-    std::string routes;
-    for (int line = 0; line < lines; ++line) {
-        routes += "\"EDDF,EDDM\",\"340\",\"IFR\",0,ROUTE " + std::to_string(line) + "\r\n";
-    }
-    writeRoutes(routes);
+    writeRoutes(numberedRoutes(lines));
     typeInto(Control::OriginField, u"EDDF");
     typeInto(Control::DestinationField, u"EDDM");
     {
