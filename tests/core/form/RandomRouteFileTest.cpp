@@ -46,7 +46,8 @@ struct Route {
     Text routeText;
 };
 
-using Columns = std::vector<char16_t>;
+// A column a character: a surrogate pair is one.
+using Columns = std::vector<char32_t>;
 
 std::vector<std::string_view> fileLines(std::string_view file)
 {
@@ -66,12 +67,20 @@ std::vector<std::string_view> fileLines(std::string_view file)
     return lines;
 }
 
-// One column a UTF-16 unit, as the rules count them.
+Columns columnsOf(const Text& text)
+{
+    Columns columns;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        columns.push_back(codePointAt(text, i));
+    }
+    return columns;
+}
+
 Columns columnsOf(std::string_view lineBytes)
 {
     Text text;
     decodeLine(lineBytes, text);
-    return Columns(text.begin(), text.end());
+    return columnsOf(text);
 }
 
 // Columns first to first + count - 1, as far as the line goes.
@@ -79,7 +88,7 @@ Text columnsFrom(const Columns& line, std::size_t first, std::size_t count)
 {
     Text taken;
     for (std::size_t column = first; column < first + count && column <= line.size(); ++column) {
-        taken += line[column - 1];
+        appendCodePoint(line[column - 1], taken);
     }
     return taken;
 }
@@ -115,7 +124,7 @@ Text withoutSpacesAround(Text text)
 
 bool holdsTheOrigin(const Columns& line, const Text& origin)
 {
-    return columnsFrom(line, 2, origin.size()) == origin;
+    return columnsFrom(line, 2, columnsOf(origin).size()) == origin;
 }
 
 bool holdsTheDestination(const Columns& line, const Text& destination)
