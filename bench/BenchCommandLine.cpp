@@ -44,7 +44,11 @@ int report(const BenchResult& result, bool print)
     if (print) {
         printEntries(result.entries);
     } else {
-        std::printf("%zu entries in %.3f s\n", result.entries.size(), result.seconds);
+        std::printf("%zu entries in %.3f s", result.entries.size(), result.seconds);
+        if (result.longestPauseSeconds) {
+            std::printf(", longest pause %.1f ms", *result.longestPauseSeconds * 1000);
+        }
+        std::printf("\n");
     }
     return result.problem.empty() ? 0 : 1;
 }

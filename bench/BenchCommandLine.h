@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -19,14 +20,17 @@ struct BenchResult {
     std::vector<Text> entries;
     Text problem;
     double seconds = 0;
+    // Through a window: the longest it handled no event during the query.
+    std::optional<double> longestPauseSeconds;
 };
 
 using BenchRunner = std::function<BenchResult(const BenchQuery&)>;
 
 // PROGRAM DIR ORIGIN DESTINATION [--print]
 //   Runs the query through runQuery and prints the number of entries and the
-//   seconds taken, or with --print each entry on its own line (UTF-8) and
-//   nothing else.
+//   seconds taken (and the longest pause, through a window), or with --print
+//   each entry on its own line (UTF-8) and nothing else. A problem goes to
+//   standard error, and the exit code is then 1.
 // PROGRAM --generate DIR --lines N
 //   Writes a deterministic synthetic DIR/routes.txt of N lines.
 int runBenchCommandLine(

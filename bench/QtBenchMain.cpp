@@ -12,7 +12,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -28,12 +30,28 @@ BenchResult runInWindow(const BenchQuery& query)
     runtime.setCodeText(Airport::Destination, query.destination);
     QCoreApplication::processEvents();
 
+    // The longest the window handles no event: a timer that is due at every
+    // pass of the event loop notes when each pass comes.
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point lastPass = Clock::now();
+    Clock::duration longestPause {};
+    QTimer everyPass;
+    QObject::connect(&everyPass, &QTimer::timeout, [&] {
+        const Clock::time_point now = Clock::now();
+        longestPause = std::max(longestPause, now - lastPass);
+        lastPass = now;
+    });
+    everyPass.start(0);
+
     // Timed until the list shows every entry.
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
+    lastPass = start;
     form.getRoute();
     runtime.window().routeList().showPending();
     QCoreApplication::processEvents();
-    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    const Clock::time_point end = Clock::now();
+    const std::chrono::duration<double> seconds = end - start;
+    longestPause = std::max(longestPause, end - lastPass);
 
     BenchResult result;
     const int count = runtime.routeCount();
@@ -46,6 +64,7 @@ BenchResult runInWindow(const BenchQuery& query)
         result.problem = shown;
     }
     result.seconds = seconds.count();
+    result.longestPauseSeconds = std::chrono::duration<double>(longestPause).count();
     return result;
 }
 

@@ -20,7 +20,7 @@ kelvaro::BenchResult runHeadless(const kelvaro::BenchQuery& query)
     form.getRoute();
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
     return { runtime.takeEntries(), runtime.problemShown() ? runtime.hint() : kelvaro::Text {},
-        seconds.count() };
+        seconds.count(), std::nullopt };
 }
 
 } // namespace
