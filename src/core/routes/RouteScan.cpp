@@ -366,8 +366,15 @@ std::optional<RouteScan::Stop> RouteScan::testUtf16Line(std::size_t lineStart, s
     if (bytes.size() > stretchSize) {
         return beginLongLine(lineStart, lineEnd, utf16_, std::nullopt);
     }
-    decodeUtf16Line(bytes, *utf16_, line_);
-    return stopFor(matchLine(TextView(line_), origin_, destination_), lineEnd);
+    // The codes are tested on the first columns; only a line that gives an
+    // entry is read whole.
+    const std::size_t firstColumnsEnd = partEnd(bytes, 0, 4 * columnsTested_, *utf16_);
+    decodeUtf16Line(bytes.substr(0, firstColumnsEnd), *utf16_, line_);
+    const LineMatch match = matchLine(TextView(line_), origin_, destination_);
+    if (match == LineMatch::both && firstColumnsEnd < bytes.size()) {
+        decodeUtf16Line(bytes, *utf16_, line_);
+    }
+    return stopFor(match, lineEnd);
 }
 
 // The line is read from the next stop on, one stretch a stop.
