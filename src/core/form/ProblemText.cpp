@@ -1,6 +1,7 @@
 #include "core/form/ProblemText.h"
 
-#include <string>
+#include "core/text/Decimal.h"
+
 #include <vector>
 
 namespace kelvaro {
@@ -44,10 +45,7 @@ Text wordingWithPath(TextView path, const Text& reason)
 
 Problem notEnoughMemory(long long listed)
 {
-    const std::string digits = std::to_string(listed);
-    return { {},
-        u"Not enough memory to list every route: " + Text(digits.begin(), digits.end())
-            + u" listed" };
+    return { {}, u"Not enough memory to list every route: " + decimal(listed) + u" listed" };
 }
 
 Text wording(const Problem& problem)
