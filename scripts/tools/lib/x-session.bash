@@ -58,7 +58,8 @@ query() {
 }
 
 clipboard_is() {
-    [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
+    # A selection owner that never answers would hold xclip, and the caller past its deadline.
+    [ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
 }
 
 expected_layout="$(dirname "${BASH_SOURCE[0]}")/../../../tests/support/expected-layout.tsv"
