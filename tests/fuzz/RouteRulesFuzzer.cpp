@@ -1,9 +1,11 @@
 // The route rules decide on a line's plain first bytes as they decide on the
 // line read as text, and a line's first columns are plain exactly when each
-// of their bytes is a printable ASCII character or a tab.
+// of their bytes is a printable ASCII character or a tab; a line read a part
+// at a time gives what it gives read whole.
 
 #include "FuzzCheck.h"
 
+#include "core/routes/LongLine.h"
 #include "core/routes/PlainColumns.h"
 #include "core/routes/RouteRules.h"
 #include "core/text/LineDecoding.h"
@@ -78,6 +80,39 @@ void bytesDecideAsTextDoes(std::string_view line, TextView origin, TextView dest
         "the match on bytes and on text");
 }
 
+// A line of a UTF-8 file, whose encoding the long line finds, or of a UTF-16
+// file; a plain start decided on beforehand, as the scan does.
+void partsGiveWhatTheWholeLineGives(std::string_view line, TextView origin, TextView destination,
+    std::optional<LineEncoding> utf16, std::size_t partSize)
+{
+    Text text;
+    std::optional<LineMatch> plainMatch;
+    if (utf16) {
+        decodeUtf16Line(line, *utf16, text);
+    } else {
+        decodeLine(line, text);
+        if (const auto plain = plainColumns(line, columnsTested(origin))) {
+            plainMatch = matchLine(*plain, origin, destination);
+        }
+    }
+    const LineMatch expected = matchLine(TextView(text), origin, destination);
+
+    LongLine longLine(line, utf16, plainMatch);
+    std::optional<LineMatch> match;
+    // Each step reads at least a byte, or decides.
+    for (std::size_t steps = 0; !match; ++steps) {
+        require(steps <= 3 * (line.size() + 2), "a long line ends");
+        match = longLine.step(origin, destination, partSize);
+    }
+    require(*match == expected, "a long line matches as the whole line does");
+    if (expected == LineMatch::both) {
+        const ListEntry entry = longLine.takeEntry();
+        const ListEntry whole = listEntry(text);
+        require(entry.text == whole.text && entry.routeTextAt == whole.routeTextAt,
+            "a long line's entry is the whole line's");
+    }
+}
+
 } // namespace
 } // namespace kelvaro
 
@@ -88,11 +123,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Origins of more than 31 characters test more columns than bytes can.
     const Text origin = fromUtf8(input.ConsumeRandomLengthString(40));
     const Text destination = fromUtf8(input.ConsumeRandomLengthString(24));
+    const std::size_t partSize = 1 + input.ConsumeIntegral<std::uint8_t>() % 64;
+    const std::optional<LineEncoding> encodings[]
+        = { std::nullopt, LineEncoding::utf16LittleEndian, LineEncoding::utf16BigEndian };
+    const std::optional<LineEncoding> utf16 = input.PickValueInArray(encodings);
     // Of exactly the remaining size: a read past the end is a sanitizer's report.
     const std::vector<char> bytes = input.ConsumeRemainingBytes<char>();
     const std::string_view line(bytes.data(), bytes.size());
 
     plainColumnsAreTheBytesOneByOne(line, columnsTested(origin));
     bytesDecideAsTextDoes(line, origin, destination);
+    partsGiveWhatTheWholeLineGives(line, origin, destination, utf16, partSize);
     return 0;
 }

@@ -50,15 +50,44 @@ Codes consumeCodes(FuzzedDataProvider& input)
     return codes;
 }
 
+// Whether text holds no half of a surrogate pair and at splits none.
+bool wholeCharacters(TextView text, std::size_t at)
+{
+    const auto isHigh = [](char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; };
+    const auto isLow = [](char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (isLow(text[i])) {
+            return false;
+        }
+        if (isHigh(text[i])) {
+            if (i + 1 == text.size() || !isLow(text[i + 1]) || i + 1 == at) {
+                return false;
+            }
+            ++i;
+        }
+    }
+    return at <= text.size();
+}
+
+bool isUtf16(std::string_view bytes)
+{
+    return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+}
+
 // The entries of the lines of bytes from from on, each line read as text
-// and tested on its own.
+// and tested on its own; those of a UTF-16 file read as UTF-16.
 std::vector<Found> everyLineTested(std::string_view bytes, std::size_t from, const Codes& codes)
 {
+    const bool utf16 = isUtf16(bytes) && from > 0;
+    const std::string rest
+        = std::string(utf16 ? bytes.substr(0, 2) : "") + std::string(bytes.substr(from));
+    const std::size_t restAt = utf16 ? from - 2 : from;
     std::vector<Found> found;
     for (const testing::MatchingLine& line :
-        testing::matchingLines(bytes.substr(from), codes.origin, codes.destination, from == 0)) {
+        testing::matchingLines(rest, codes.origin, codes.destination, from == 0 || utf16)) {
         found.push_back({ listEntry(line.text),
-            static_cast<std::size_t>(line.bytes.data() - bytes.data()) + line.bytes.size() });
+            restAt + static_cast<std::size_t>(line.bytes.data() - rest.data())
+                + line.bytes.size() });
     }
     return found;
 }
@@ -92,6 +121,10 @@ void scanFindsWhatEveryLineTestedFinds(
     const std::vector<Found> rest = everyLineTested(bytes, secondFrom, *codes);
     expected.insert(expected.end(), rest.begin(), rest.end());
     require(scanned == expected, "the scan gives the entries of testing every line, in order");
+    for (const Found& found : scanned) {
+        require(wholeCharacters(found.entry.text, found.entry.routeTextAt),
+            "an entry and its route text hold whole characters");
+    }
 }
 
 void searchListsTheLinesBeforeALoss(
