@@ -1,6 +1,8 @@
 #include "core/form/MainForm.h"
 #include "core/text/RuntimeError.h"
 
+#include <new>
+
 namespace kelvaro {
 
 void MainForm::copySelectedRoute()
@@ -15,6 +17,9 @@ void MainForm::copySelectedRoute()
         runtime_.copyToClipboard(Text(entry.routeText()));
     } catch (const RuntimeError& error) {
         showFailure({ {}, error.message() });
+    } catch (const std::bad_alloc&) {
+        // A route of hundreds of megabytes may find no room for its copy.
+        showFailure(notEnoughMemoryToCopy());
     }
 }
 

@@ -48,6 +48,11 @@ Problem notEnoughMemory(long long listed)
     return { {}, u"Not enough memory to list every route: " + decimal(listed) + u" listed" };
 }
 
+Problem notEnoughMemoryToCopy()
+{
+    return { {}, u"Not enough memory to copy the route" };
+}
+
 Text wording(const Problem& problem)
 {
     return problem.path.empty() ? problem.reason : wordingWithPath(problem.path, problem.reason);

@@ -16,6 +16,7 @@ struct Problem {
 
 // Memory ran out before every route was listed; the routes listed stay.
 Problem notEnoughMemory(long long listed);
+Problem notEnoughMemoryToCopy();
 
 // "Cannot read <path>: <reason>", or the reason alone.
 Text wording(const Problem& problem);

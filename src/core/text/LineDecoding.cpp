@@ -204,28 +204,6 @@ void decodeUtf16Line(std::string_view bytes, LineEncoding encoding, Text& line)
     appendDecoded(bytes, encoding, line);
 }
 
-std::optional<Text> utf8Start(std::string_view bytes)
-{
-    // A character of up to four bytes may be cut at the end.
-    for (std::size_t cut = 0; cut < 4 && cut <= bytes.size(); ++cut) {
-        Text line;
-        if (appendUtf8(bytes.substr(0, bytes.size() - cut), line)) {
-            for (auto& unit : line) {
-                unit = visible(unit);
-            }
-            return line;
-        }
-    }
-    return std::nullopt;
-}
-
-Text windows1252Start(std::string_view bytes)
-{
-    Text line;
-    decodeWindows1252(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), line);
-    return line;
-}
-
 void decodeAscii(std::string_view bytes, char16_t* out)
 {
     const char* in = bytes.data();

@@ -3,7 +3,6 @@
 #include "core/text/Text.h"
 
 #include <cstddef>
-#include <optional>
 #include <string_view>
 
 namespace kelvaro {
@@ -13,12 +12,6 @@ namespace kelvaro {
 // tab reads as a space, so nothing invisible reaches the list or the
 // clipboard and the columns stay where they are.
 void decodeLine(std::string_view bytes, Text& line);
-
-// The first bytes of a line whose rest is not known, each way the whole line
-// may read: as UTF-8 up to their last whole character (nothing when they are
-// not valid UTF-8), and as Windows-1252. Controls read as spaces, as above.
-std::optional<Text> utf8Start(std::string_view bytes);
-Text windows1252Start(std::string_view bytes);
 
 // How the bytes of a line read, once the line is known whole: bytes of a
 // UTF-8 route file as plain ASCII, as UTF-8 or, when they are not valid

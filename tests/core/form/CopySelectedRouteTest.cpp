@@ -139,5 +139,20 @@ INSTANTIATE_TEST_SUITE_P(Services, FailingServiceInTheCopyTest,
         FailingCopyCase { "CopyToClipboard", "copyToClipboard", u"earlier" }),
     testing::CaseName {});
 
+TEST(CopySelectedRouteWithoutMemoryTest, LeavesTheClipboardAsItWasAndSaysWhy)
+{
+    ScriptedRuntime runtime;
+    MainForm form(runtime, testing::pumpAfterEveryMatch());
+    runtime.setEntries({ { u"111,111 / A", 10 } });
+    runtime.select(0);
+    runtime.putOnClipboard(u"earlier");
+    runtime.runOutOfMemoryOn("copyToClipboard", 1);
+
+    form.copySelectedRoute();
+
+    EXPECT_EQ(runtime.clipboard(), u"earlier");
+    EXPECT_EQ(runtime.hint(), u"Not enough memory to copy the route");
+}
+
 } // namespace
 } // namespace kelvaro
