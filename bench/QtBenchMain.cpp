@@ -7,6 +7,7 @@
 #include "core/form/WindowDefinition.h"
 #include "qt/MainWindow.h"
 #include "qt/QtRuntime.h"
+#include "qt/QtRouteList.h"
 #include "qt/QtText.h"
 #include "qt/RouteListModel.h"
 
@@ -24,10 +25,10 @@ using namespace kelvaro;
 BenchResult runInWindow(const BenchQuery& query)
 {
     QtRuntime runtime(query.directory);
-    MainForm form(runtime);
+    MainForm form(runtime.services());
     runtime.start(form);
-    runtime.setCodeText(Airport::Origin, query.origin);
-    runtime.setCodeText(Airport::Destination, query.destination);
+    runtime.window().setCodeText(Airport::Origin, query.origin);
+    runtime.window().setCodeText(Airport::Destination, query.destination);
     QCoreApplication::processEvents();
 
     // The longest the window handles no event: a timer that is due at every
@@ -54,10 +55,10 @@ BenchResult runInWindow(const BenchQuery& query)
     longestPause = std::max(longestPause, end - lastPass);
 
     BenchResult result;
-    const int count = runtime.routeCount();
+    const int count = runtime.routeList().routeCount();
     result.entries.reserve(static_cast<std::size_t>(count));
     for (int index = 0; index < count; ++index) {
-        result.entries.push_back(runtime.route(index).text);
+        result.entries.push_back(runtime.routeList().route(index).text);
     }
     const Text shown = toText(runtime.window().label(Control::HintLabel)->text());
     if (shown != definitionOf(Control::HintLabel).startText) {

@@ -12,14 +12,14 @@ namespace {
 kelvaro::BenchResult runHeadless(const kelvaro::BenchQuery& query)
 {
     kelvaro::HeadlessRuntime runtime(query.directory);
-    kelvaro::MainForm form(runtime);
-    runtime.type(kelvaro::Airport::Origin, query.origin);
-    runtime.type(kelvaro::Airport::Destination, query.destination);
+    kelvaro::MainForm form(runtime.services());
+    runtime.fields().type(kelvaro::Airport::Origin, query.origin);
+    runtime.fields().type(kelvaro::Airport::Destination, query.destination);
 
     const auto start = std::chrono::steady_clock::now();
     form.getRoute();
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    return { runtime.takeEntries(), runtime.problemShown() ? runtime.hint() : kelvaro::Text {},
+    return { runtime.routeList().takeEntries(), runtime.hint().problemShown() ? runtime.hint().text() : kelvaro::Text {},
         seconds.count(), std::nullopt };
 }
 

@@ -69,7 +69,7 @@ int wmain(int argumentCount, wchar_t** arguments)
     }
     kelvaro::Win32Runtime runtime(
         GetModuleHandleW(nullptr), pump ? u"" : reinterpret_cast<const char16_t*>(arguments[1]));
-    kelvaro::MainForm form(runtime);
+    kelvaro::MainForm form(runtime.services());
     runtime.start(form, SW_SHOWNORMAL);
     return pump ? measurePump(runtime) : measureQuery(runtime.window(), arguments[2], arguments[3]);
 }

@@ -2,6 +2,7 @@
 
 #include "core/form/WindowDefinition.h"
 #include "qt/CodeField.h"
+#include "qt/FrameMargins.h"
 #include "qt/QtText.h"
 #include "qt/RouteListModel.h"
 #include "qt/RouteListView.h"
@@ -11,10 +12,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 
 #include <vector>
@@ -206,6 +209,46 @@ QPushButton* MainWindow::button(Control button) const
 RouteListView* MainWindow::list() const
 {
     return static_cast<RouteListView*>(control(Control::RouteList));
+}
+
+Text MainWindow::codeText(Airport airport)
+{
+    return toText(field(codeField(airport))->text());
+}
+
+void MainWindow::setCodeText(Airport airport, const Text& text)
+{
+    field(codeField(airport))->setText(toQString(text));
+}
+
+void MainWindow::setRouteHeader(const Text& text)
+{
+    label(Control::RouteHeader)->setText(toQString(text));
+}
+
+TwipSize MainWindow::screenSize()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return { twips(screen.width()), twips(screen.height()) };
+}
+
+TwipRect MainWindow::workArea()
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    return { twips(area.left()), twips(area.top()), twips(area.width()), twips(area.height()) };
+}
+
+TwipSize MainWindow::windowSize()
+{
+    const QMargins frame = frameMargins(*this);
+    return { twips(width() + frame.left() + frame.right()),
+        twips(height() + frame.top() + frame.bottom()) };
+}
+
+// A top-level widget's position is that of its frame's outer corner.
+void MainWindow::moveWindow(float left, float top)
+{
+    move(pixels(left), pixels(top));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

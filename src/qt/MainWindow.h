@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/form/Control.h"
+#include "core/form/FormsRuntime.h"
 
 #include <QWidget>
 
@@ -17,12 +18,17 @@ class RouteListModel;
 class RouteListView;
 
 // The window built from mainWindowDefinition: every control at its place, with
-// the table's texts, font and colours, in its front-to-back and tab order.
-class MainWindow : public QWidget {
+// the table's texts, font and colours, in its front-to-back and tab order. It
+// serves the code fields and its own place on the screen.
+class MainWindow : public QWidget, public CodeFields, public WindowPlacement {
     Q_OBJECT
 
 public:
     MainWindow();
+
+    Text codeText(Airport airport) override;
+    void setCodeText(Airport airport, const Text& text) override;
+    void setRouteHeader(const Text& text) override;
 
     QWidget* control(Control control) const;
     CodeField* field(Control field) const;
@@ -37,6 +43,11 @@ public:
     {
         return *announcer_;
     }
+
+    TwipSize screenSize() override;
+    TwipRect workArea() override;
+    TwipSize windowSize() override;
+    void moveWindow(float left, float top) override;
 
 signals:
     // The window is being closed from its title bar or by the program.

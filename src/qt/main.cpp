@@ -32,7 +32,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     kelvaro::QtRuntime runtime(programDirectory(),
         kelvaro::ownRouteFile(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
-    kelvaro::MainForm form(runtime);
+    kelvaro::MainForm form(runtime.services());
     runtime.start(form);
     return QApplication::exec();
 }

@@ -7,7 +7,7 @@
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
 {
     kelvaro::Win32Runtime runtime(instance, kelvaro::moduleDirectory());
-    kelvaro::MainForm form(runtime);
+    kelvaro::MainForm form(runtime.services());
     runtime.start(form, showCommand);
     return runtime.window().run();
 }

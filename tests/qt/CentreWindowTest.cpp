@@ -36,15 +36,15 @@ void CentreWindowTest::outerSizeIncludesTheFrame()
 {
     kelvaro::test::StartedWindow window(QDir::tempPath());
     const QRect outer = window.runtime.window().frameGeometry();
-    const kelvaro::TwipSize windowSize = window.runtime.windowSize();
+    const kelvaro::TwipSize windowSize = window.runtime.window().windowSize();
     QCOMPARE(windowSize.width, float(outer.width() * kelvaro::twipsPerPixel));
     QCOMPARE(windowSize.height, float(outer.height() * kelvaro::twipsPerPixel));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const kelvaro::TwipSize screenSize = window.runtime.screenSize();
+    const kelvaro::TwipSize screenSize = window.runtime.window().screenSize();
     QCOMPARE(screenSize.width, float(screen.width() * kelvaro::twipsPerPixel));
     QCOMPARE(screenSize.height, float(screen.height() * kelvaro::twipsPerPixel));
     const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
-    const kelvaro::TwipRect workArea = window.runtime.workArea();
+    const kelvaro::TwipRect workArea = window.runtime.window().workArea();
     QCOMPARE(QRectF(workArea.left, workArea.top, workArea.width, workArea.height),
         QRectF(work.left() * kelvaro::twipsPerPixel, work.top() * kelvaro::twipsPerPixel,
             work.width() * kelvaro::twipsPerPixel, work.height() * kelvaro::twipsPerPixel));
@@ -54,7 +54,7 @@ void CentreWindowTest::movesPlaceTheOuterEdge()
 {
     kelvaro::test::StartedWindow window(QDir::tempPath());
     const QSize outerSize = window.runtime.window().frameGeometry().size();
-    window.runtime.moveWindow(-150, 300);
+    window.runtime.window().moveWindow(-150, 300);
     QTRY_COMPARE(window.runtime.window().frameGeometry(), QRect(QPoint(-10, 20), outerSize));
 }
 

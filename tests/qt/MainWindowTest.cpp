@@ -1,7 +1,9 @@
 #include "QtTestSupport.h"
 
 #include "core/form/WindowDefinition.h"
+#include "qt/HintLabel.h"
 #include "qt/MainWindow.h"
+#include "qt/QtRouteList.h"
 #include "qt/QtText.h"
 #include "qt/RouteListModel.h"
 #include "qt/RouteListView.h"
@@ -325,7 +327,7 @@ void MainWindowTest::listTakesOneSelectionInAppendOrder()
     QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(list->modelColumn(), 0);
     for (const char16_t* entry : { u"ZZZ,001 / B", u"AAA,002 / A" }) {
-        window_->runtime.appendRoute({ entry, 10 });
+        window_->runtime.routeList().appendRoute({ entry, 10 });
     }
     QTRY_COMPARE(window_->shownEntries(), (QStringList { "ZZZ,001 / B", "AAA,002 / A" }));
 }
@@ -347,7 +349,7 @@ void MainWindowTest::focusIsPlainlyVisible()
     QFETCH(Control, control);
     QFETCH(int, routes);
     for (int i = 0; i < routes; ++i) {
-        window_->runtime.appendRoute({ u"ABC,001 / ROUTE", 10 });
+        window_->runtime.routeList().appendRoute({ u"ABC,001 / ROUTE", 10 });
     }
     QTRY_COMPARE(window_->shownEntries().size(), routes);
     QWidget* widget = window_->control(control);
@@ -406,12 +408,12 @@ void MainWindowTest::fixedTextColoursKeepTheirBackground()
     auto window = std::make_unique<kelvaro::test::StartedWindow>(QDir::tempPath());
     kelvaro::QtRuntime& runtime = window->runtime;
     if (control == Control::RouteList) {
-        runtime.appendRoute({ kelvaro::toText(shown), 10 });
+        runtime.routeList().appendRoute({ kelvaro::toText(shown), 10 });
         QTRY_COMPARE(window->shownEntries().size(), 1);
     } else if (control == Control::RouteHeader) {
-        runtime.setRouteHeader(kelvaro::toText(shown));
+        runtime.window().setRouteHeader(kelvaro::toText(shown));
     } else if (!shown.isEmpty()) {
-        runtime.showProblem({ {}, kelvaro::toText(shown) });
+        runtime.hint().showProblem({ {}, kelvaro::toText(shown) });
     }
     QWidget* widget = window->control(control);
     const QImage pixels = widget->grab(widget->contentsRect()).toImage();

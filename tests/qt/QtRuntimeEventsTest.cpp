@@ -1,6 +1,7 @@
 #include "QtTestSupport.h"
 
 #include "qt/MainWindow.h"
+#include "qt/QtRouteList.h"
 #include "qt/QtText.h"
 #include "qt/RouteListModel.h"
 #include "qt/RouteListView.h"
@@ -108,7 +109,7 @@ private:
     }
     int entryCount() const
     {
-        return window_->runtime.routeCount();
+        return window_->runtime.routeList().routeCount();
     }
 
     std::unique_ptr<kelvaro::test::RouteDirectory> routes_;
@@ -166,7 +167,7 @@ void QtRuntimeEventsTest::mouseClickInTheListCopiesTheRoute()
     const QRect second = list()->visualRect(list()->model()->index(1, 0));
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, second.center());
     QCOMPARE(clipboardText(), "ROUTE TWO");
-    QCOMPARE(window_->runtime.selectedRoute(), std::optional<int> { 1 });
+    QCOMPARE(window_->runtime.routeList().selectedRoute(), std::optional<int> { 1 });
 }
 
 void QtRuntimeEventsTest::theSelectedRouteIsCopiedAgain_data()
@@ -232,7 +233,7 @@ void QtRuntimeEventsTest::theSelectedRouteIsCopiedAgain()
 void QtRuntimeEventsTest::longEntryIsShownCutAndCopiedWhole()
 {
     const QString route(20000, u'r');
-    window_->runtime.appendRoute({ kelvaro::toText(QStringLiteral("ABC,001 / ") + route), 10 });
+    window_->runtime.routeList().appendRoute({ kelvaro::toText(QStringLiteral("ABC,001 / ") + route), 10 });
     QTRY_COMPARE(list()->model()->rowCount(), 1);
     const QString shown = list()->model()->index(0, 0).data().toString();
     QCOMPARE(shown.size(), 10001);
@@ -261,7 +262,7 @@ void QtRuntimeEventsTest::tooltipFitsTheScreen()
     QFETCH(QString, route);
     QFETCH(bool, cut);
     const QString entry = QStringLiteral("ABC,001 / ") + route;
-    window_->runtime.appendRoute({ kelvaro::toText(entry), 10 });
+    window_->runtime.routeList().appendRoute({ kelvaro::toText(entry), 10 });
     QTRY_COMPARE(list()->model()->rowCount(), 1);
     const QPoint at(20, list()->visualRect(list()->model()->index(0, 0)).center().y());
     QHelpEvent hover(QEvent::ToolTip, at, list()->viewport()->mapToGlobal(at));
@@ -289,9 +290,9 @@ void QtRuntimeEventsTest::tooltipFitsTheScreen()
 
 void QtRuntimeEventsTest::listScrollsSidewaysToTheLongestRoute()
 {
-    window_->runtime.appendRoute({ u"ABC,001 / SHORT", 10 });
-    window_->runtime.appendRoute({ u"ABC,002 / " + kelvaro::Text(300, u'W'), 10 });
-    window_->runtime.appendRoute({ u"ABC,003 / SHORT AGAIN", 10 });
+    window_->runtime.routeList().appendRoute({ u"ABC,001 / SHORT", 10 });
+    window_->runtime.routeList().appendRoute({ u"ABC,002 / " + kelvaro::Text(300, u'W'), 10 });
+    window_->runtime.routeList().appendRoute({ u"ABC,003 / SHORT AGAIN", 10 });
     QTRY_COMPARE(list()->model()->rowCount(), 3);
     QTRY_VERIFY(list()->horizontalScrollBar()->maximum() > list()->viewport()->width());
     const QModelIndex longest = list()->model()->index(1, 0);
@@ -496,7 +497,7 @@ void QtRuntimeEventsTest::missingRouteFileIsShownUntilTheNextQuery()
     QVERIFY(hint->text().size() > path.size() + 14);
     const QColor problemColour = hint->palette().color(QPalette::WindowText);
     QVERIFY(problemColour.red() > 2 * std::max(problemColour.green(), problemColour.blue()));
-    QCOMPARE(elsewhere.runtime.routeCount(), 0);
+    QCOMPARE(elsewhere.runtime.routeList().routeCount(), 0);
 
     QDir().mkpath(routes_->path() + "/missing");
     QFile::copy(routes_->path() + "/routes.txt", path);
@@ -505,7 +506,7 @@ void QtRuntimeEventsTest::missingRouteFileIsShownUntilTheNextQuery()
     QTest::mouseClick(elsewhere.control(Control::GetRouteButton), Qt::LeftButton);
     QCOMPARE(hint->text(), hintText);
     QCOMPARE(hint->palette().color(QPalette::WindowText), hintColour);
-    QCOMPARE(elsewhere.runtime.routeCount(), 3);
+    QCOMPARE(elsewhere.runtime.routeList().routeCount(), 3);
 }
 
 // The list finds no memory for its next entries long before the file ends.
@@ -524,11 +525,11 @@ void QtRuntimeEventsTest::listWithoutMemoryForAnEntryKeepsTheEntriesItHolds()
         const kelvaro::testing::AllocationLimit limit(1 << 20);
         QTest::mouseClick(many.control(Control::GetRouteButton), Qt::LeftButton);
     }
-    const int listed = many.runtime.routeCount();
+    const int listed = many.runtime.routeList().routeCount();
     QVERIFY(listed > 0 && listed < lines);
     QCOMPARE(many.runtime.window().label(Control::HintLabel)->text(),
         QStringLiteral("Not enough memory to list every route: %1 listed").arg(listed));
-    QCOMPARE(many.runtime.route(listed - 1).text,
+    QCOMPARE(many.runtime.routeList().route(listed - 1).text,
         kelvaro::Text(u"ABC,001 / ROUTE ") + kelvaro::toText(QString::number(listed - 1)));
 }
 

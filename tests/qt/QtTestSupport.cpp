@@ -41,7 +41,7 @@ StartedWindow::StartedWindow(const QString& programDirectory)
 StartedWindow::StartedWindow(
     std::filesystem::path programDirectory, std::optional<std::filesystem::path> ownRouteFile)
     : runtime(std::move(programDirectory), std::move(ownRouteFile))
-    , form(runtime, testing::pumpAfterEveryMatch())
+    , form(runtime.services(), testing::pumpAfterEveryMatch())
 {
     runtime.start(form);
     if (!QTest::qWaitForWindowActive(&runtime.window())) {

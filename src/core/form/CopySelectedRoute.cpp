@@ -8,13 +8,13 @@ namespace kelvaro {
 void MainForm::copySelectedRoute()
 {
     try {
-        const std::optional<int> selected = runtime_.selectedRoute();
+        const std::optional<int> selected = runtime_.routeList.selectedRoute();
         if (!selected) {
             return;
         }
         // The route text as the entry was made, also when its prefix is short.
-        const ListEntry entry = runtime_.route(*selected);
-        runtime_.copyToClipboard(Text(entry.routeText()));
+        const ListEntry entry = runtime_.routeList.route(*selected);
+        runtime_.clipboard.copyToClipboard(Text(entry.routeText()));
     } catch (const RuntimeError& error) {
         showFailure({ {}, error.message() });
     } catch (const std::bad_alloc&) {

@@ -29,8 +29,8 @@ void MainForm::runQuery()
 {
     std::optional<Problem> problem;
     try {
-        runtime_.clearProblem();
-        runtime_.clearRoutes();
+        runtime_.hint.clearProblem();
+        runtime_.routeList.clearRoutes();
         // The codes are searched for in capitals; what is typed at a pump
         // after its field was upper-cased is searched for as it stands.
         upperCaseField(Airport::Origin);
@@ -38,9 +38,9 @@ void MainForm::runQuery()
         upperCaseField(Airport::Destination);
         pump();
         // Both fields are read anew, origin first: a pump may have changed them.
-        const Text origin = runtime_.codeText(Airport::Origin);
-        const Text destination = runtime_.codeText(Airport::Destination);
-        runtime_.setRouteHeader(origin + u" - " + destination);
+        const Text origin = runtime_.codeFields.codeText(Airport::Origin);
+        const Text destination = runtime_.codeFields.codeText(Airport::Destination);
+        runtime_.codeFields.setRouteHeader(origin + u" - " + destination);
         problem = search();
     } catch (const QueryStopped&) {
         // The query that stops this one, or the program's end, has the last word.
@@ -59,8 +59,8 @@ void MainForm::describeOutcome(const std::optional<Problem>& problem)
     // The list's content is told as it stands: a list that could not be
     // cleared still holds the earlier query's routes.
     try {
-        runtime_.describeRoutes(
-            listOutcome(runtime_.routeCount(), problem ? wording(*problem) : Text {}));
+        runtime_.routeList.describeRoutes(
+            listOutcome(runtime_.routeList.routeCount(), problem ? wording(*problem) : Text {}));
     } catch (const RuntimeError&) {
     } catch (const std::bad_alloc&) {
     }
@@ -68,7 +68,7 @@ void MainForm::describeOutcome(const std::optional<Problem>& problem)
 
 void MainForm::upperCaseField(Airport airport)
 {
-    runtime_.setCodeText(airport, runtime_.upperCase(runtime_.codeText(airport)));
+    runtime_.codeFields.setCodeText(airport, runtime_.program.upperCase(runtime_.codeFields.codeText(airport)));
 }
 
 } // namespace kelvaro

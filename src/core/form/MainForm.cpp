@@ -6,7 +6,7 @@
 
 namespace kelvaro {
 
-MainForm::MainForm(FormsRuntime& runtime, Clock clock, RouteFileOpener openRouteFile)
+MainForm::MainForm(const FormsRuntime& runtime, Clock clock, RouteFileOpener openRouteFile)
     : runtime_(runtime)
     , clock_(std::move(clock))
     , openRouteFile_(std::move(openRouteFile))
@@ -18,9 +18,9 @@ void MainForm::centreWindow()
     try {
         // Single-precision throughout, nothing made whole: the window's
         // outer rectangle ends up centred on the screen.
-        const TwipSize screen = runtime_.screenSize();
-        const TwipRect work = runtime_.workArea();
-        const TwipSize window = runtime_.windowSize();
+        const TwipSize screen = runtime_.placement.screenSize();
+        const TwipRect work = runtime_.placement.workArea();
+        const TwipSize window = runtime_.placement.windowSize();
         constexpr auto perPixel = static_cast<float>(twipsPerPixel);
         float horizontal = screen.width / perPixel;
         float vertical = screen.height / perPixel;
@@ -36,7 +36,7 @@ void MainForm::centreWindow()
         if (window.height > work.height) {
             vertical = work.top;
         }
-        runtime_.moveWindow(horizontal, vertical);
+        runtime_.placement.moveWindow(horizontal, vertical);
     } catch (const RuntimeError& error) {
         showFailure({ {}, error.message() });
     }
@@ -45,7 +45,7 @@ void MainForm::centreWindow()
 void MainForm::endProgram()
 {
     ending_ = true;
-    runtime_.endProgram();
+    runtime_.program.endProgram();
 }
 
 void MainForm::windowClosing()
@@ -56,7 +56,7 @@ void MainForm::windowClosing()
 void MainForm::emptyField(Airport airport)
 {
     try {
-        runtime_.setCodeText(airport, Text {});
+        runtime_.codeFields.setCodeText(airport, Text {});
     } catch (const RuntimeError& error) {
         showFailure({ {}, error.message() });
     }
@@ -64,7 +64,7 @@ void MainForm::emptyField(Airport airport)
 
 void MainForm::pump()
 {
-    runtime_.pumpEvents();
+    runtime_.program.pumpEvents();
     if (ending_ || newQueryRequested_) {
         throw QueryStopped {};
     }
@@ -74,7 +74,7 @@ void MainForm::showFailure(const Problem& problem)
 {
     // When even the problem cannot be shown, nothing is left to tell the user with.
     try {
-        runtime_.showProblem(problem);
+        runtime_.hint.showProblem(problem);
     } catch (const RuntimeError&) {
     } catch (const std::bad_alloc&) {
     }

@@ -21,7 +21,7 @@ public:
     using RouteFileOpener
         = std::function<std::unique_ptr<RouteFile>(const std::filesystem::path&, Text&)>;
 
-    explicit MainForm(FormsRuntime& runtime, Clock clock = coarseNow,
+    explicit MainForm(const FormsRuntime& runtime, Clock clock = coarseNow,
         RouteFileOpener openRouteFile = kelvaro::openRouteFile);
 
     // Once, before the window is first shown: centres it on the screen, or
@@ -53,7 +53,7 @@ private:
     void pump();
     void showFailure(const Problem& problem);
 
-    FormsRuntime& runtime_;
+    FormsRuntime runtime_;
     Clock clock_;
     RouteFileOpener openRouteFile_;
     bool queryRunning_ = false;

@@ -47,7 +47,7 @@ std::optional<Problem> MainForm::search()
 
 std::optional<Problem> MainForm::searchListing(long long& listed)
 {
-    const std::filesystem::path path = runtime_.routeFilePath();
+    const std::filesystem::path path = runtime_.program.routeFilePath();
     // The problem names the file itself, where routes.txt is a link to it.
     const auto problemWith = [&](Text reason) {
         return Problem { pathText(linkTarget(path)), std::move(reason) };
@@ -62,8 +62,8 @@ std::optional<Problem> MainForm::searchListing(long long& listed)
     Text origin;
     Text destination;
     const auto readCodes = [&] {
-        skipOnFailure([&] { origin = runtime_.codeText(Airport::Origin); });
-        skipOnFailure([&] { destination = runtime_.codeText(Airport::Destination); });
+        skipOnFailure([&] { origin = runtime_.codeFields.codeText(Airport::Origin); });
+        skipOnFailure([&] { destination = runtime_.codeFields.codeText(Airport::Destination); });
         scan.setCodes(origin, destination);
     };
     readCodes();
@@ -82,7 +82,7 @@ std::optional<Problem> MainForm::searchListing(long long& listed)
         // A line is whole when its end was read before the loss.
         if (stop == RouteScan::Stop::entry && (!loss || scan.entryLineEnd() < loss->lostAt)) {
             try {
-                runtime_.appendRoute(scan.takeEntry());
+                runtime_.routeList.appendRoute(scan.takeEntry());
                 ++listed;
             } catch (const RuntimeError& error) {
                 ++lostEntries;

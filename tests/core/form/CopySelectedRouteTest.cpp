@@ -28,9 +28,9 @@ TEST_P(CopySelectedRouteTest, PutsTheSelectedEntrysRouteTextAloneOnTheClipboard)
 {
     const CopyCase& c = GetParam();
     ScriptedRuntime runtime;
-    MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.setEntries(c.entries);
-    runtime.select(c.selected);
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
+    runtime.routeList().setEntries(c.entries);
+    runtime.routeList().select(c.selected);
     runtime.putOnClipboard(u"earlier");
 
     form.copySelectedRoute();
@@ -75,12 +75,12 @@ class CopyFromTheSearchTest : public ::testing::TestWithParam<LineCopyCase> { };
 TEST_P(CopyFromTheSearchTest, TakesTheRouteTextWhole)
 {
     ScriptedRuntime runtime(GetParam().line);
-    MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.type(Airport::Origin, u"EDDF");
-    runtime.type(Airport::Destination, u"EDDM");
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
+    runtime.fields().type(Airport::Origin, u"EDDF");
+    runtime.fields().type(Airport::Destination, u"EDDM");
     form.getRoute();
-    ASSERT_EQ(runtime.entries().size(), 1U);
-    runtime.select(0);
+    ASSERT_EQ(runtime.routeList().entries().size(), 1U);
+    runtime.routeList().select(0);
 
     form.copySelectedRoute();
 
@@ -100,9 +100,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, CopyFromTheSearchTest,
 TEST(CopySelectedRouteRepeatTest, EveryClickCopiesAnew)
 {
     ScriptedRuntime runtime;
-    MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.setEntries({ { u"111,111 / A", 10 } });
-    runtime.select(0);
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
+    runtime.routeList().setEntries({ { u"111,111 / A", 10 } });
+    runtime.routeList().select(0);
 
     form.copySelectedRoute();
     form.copySelectedRoute();
@@ -121,16 +121,16 @@ class FailingServiceInTheCopyTest : public ::testing::TestWithParam<FailingCopyC
 TEST_P(FailingServiceInTheCopyTest, EndsTheCopyAndShowsTheProblem)
 {
     ScriptedRuntime runtime;
-    MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.setEntries({ { u"111,111 / A", 10 }, { u"222,222 / B", 10 } });
-    runtime.select(0);
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
+    runtime.routeList().setEntries({ { u"111,111 / A", 10 }, { u"222,222 / B", 10 } });
+    runtime.routeList().select(0);
     runtime.putOnClipboard(u"earlier");
     runtime.failAlways(GetParam().service);
 
     form.copySelectedRoute();
 
     EXPECT_EQ(runtime.clipboard(), GetParam().clipboard);
-    EXPECT_EQ(runtime.hint(), fromUtf8(GetParam().service) + u" failed");
+    EXPECT_EQ(runtime.hint().text(), fromUtf8(GetParam().service) + u" failed");
 }
 
 INSTANTIATE_TEST_SUITE_P(Services, FailingServiceInTheCopyTest,

@@ -38,15 +38,15 @@ TEST_P(RouteQueryCodesTest, WritesCapitalsBackAndShowsTheHeader)
 {
     const QueryCase& c = GetParam();
     ScriptedRuntime runtime("");
-    MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.type(Airport::Origin, c.origin);
-    runtime.type(Airport::Destination, c.destination);
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
+    runtime.fields().type(Airport::Origin, c.origin);
+    runtime.fields().type(Airport::Destination, c.destination);
 
     form.getRoute();
 
-    EXPECT_EQ(runtime.code(Airport::Origin), c.shownOrigin);
-    EXPECT_EQ(runtime.code(Airport::Destination), c.shownDestination);
-    EXPECT_EQ(runtime.header(), c.header);
+    EXPECT_EQ(runtime.fields().code(Airport::Origin), c.shownOrigin);
+    EXPECT_EQ(runtime.fields().code(Airport::Destination), c.shownDestination);
+    EXPECT_EQ(runtime.fields().header(), c.header);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, RouteQueryCodesTest,
@@ -64,9 +64,9 @@ INSTANTIATE_TEST_SUITE_P(Codes, RouteQueryCodesTest,
 TEST(RouteQueryTest, RunsItsStepsInOrderBeforeTheSearch)
 {
     ScriptedRuntime runtime("");
-    MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.type(Airport::Origin, u"eddf");
-    runtime.type(Airport::Destination, u"eddm");
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
+    runtime.fields().type(Airport::Origin, u"eddf");
+    runtime.fields().type(Airport::Destination, u"eddm");
 
     form.getRoute();
 
@@ -85,19 +85,19 @@ TEST(RouteQueryTest, RunsItsStepsInOrderBeforeTheSearch)
 TEST(RouteQueryTest, SameQueryTwiceGivesTheSameListAndLeavesTheClipboardAlone)
 {
     ScriptedRuntime runtime(routeLine("EDDF", "EDDM", "R1") + routeLine("EDDF", "EDDM", "R2"));
-    MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.setEntries({ { u"old entry", 0 } });
-    runtime.select(0);
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
+    runtime.routeList().setEntries({ { u"old entry", 0 } });
+    runtime.routeList().select(0);
     runtime.putOnClipboard(u"earlier");
-    runtime.type(Airport::Origin, u"eddf");
-    runtime.type(Airport::Destination, u"eddm");
+    runtime.fields().type(Airport::Origin, u"eddf");
+    runtime.fields().type(Airport::Destination, u"eddm");
 
     form.getRoute();
     form.getRoute();
 
     const std::vector<std::string> expected { routeEntry("R1"), routeEntry("R2") };
-    EXPECT_EQ(testing::utf8(runtime.entries()), expected);
-    EXPECT_EQ(runtime.listDescription(), u"2 routes");
+    EXPECT_EQ(testing::utf8(runtime.routeList().entries()), expected);
+    EXPECT_EQ(runtime.routeList().listDescription(), u"2 routes");
     EXPECT_EQ(runtime.clipboard(), u"earlier");
     EXPECT_TRUE(runtime.callsTo("copyToClipboard").empty());
 }
@@ -105,15 +105,15 @@ TEST(RouteQueryTest, SameQueryTwiceGivesTheSameListAndLeavesTheClipboardAlone)
 TEST(RouteQueryTest, QueryWithoutMatchesLeavesTheListEmptyUnderTheNewHeader)
 {
     ScriptedRuntime runtime(routeLine("EDDF", "EDDM", "R"));
-    MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.setEntries({ { u"old entry", 0 } });
-    runtime.type(Airport::Origin, u"lfpg");
-    runtime.type(Airport::Destination, u"egll");
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
+    runtime.routeList().setEntries({ { u"old entry", 0 } });
+    runtime.fields().type(Airport::Origin, u"lfpg");
+    runtime.fields().type(Airport::Destination, u"egll");
 
     form.getRoute();
 
-    EXPECT_TRUE(runtime.entries().empty());
-    EXPECT_EQ(runtime.header(), u"LFPG - EGLL");
+    EXPECT_TRUE(runtime.routeList().entries().empty());
+    EXPECT_EQ(runtime.fields().header(), u"LFPG - EGLL");
 }
 
 struct FailingCase {
@@ -127,9 +127,9 @@ class FailingServiceInTheQueryTest : public ::testing::TestWithParam<FailingCase
 TEST_P(FailingServiceInTheQueryTest, EndsTheQueryThereAndShowsTheProblem)
 {
     ScriptedRuntime runtime(routeLine("EDDF", "EDDM", "R"));
-    MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.type(Airport::Origin, u"eddf");
-    runtime.type(Airport::Destination, u"eddm");
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
+    runtime.fields().type(Airport::Origin, u"eddf");
+    runtime.fields().type(Airport::Destination, u"eddm");
     runtime.failOn(GetParam().service, GetParam().call);
 
     form.getRoute();
@@ -141,9 +141,9 @@ TEST_P(FailingServiceInTheQueryTest, EndsTheQueryThereAndShowsTheProblem)
     ASSERT_NE(shown, calls.end());
     EXPECT_TRUE(std::prev(shown)->starts_with(GetParam().service)) << *std::prev(shown);
     const Text problem = fromUtf8(GetParam().service) + u" failed";
-    EXPECT_EQ(runtime.hint(), problem);
-    EXPECT_TRUE(runtime.entries().empty());
-    EXPECT_EQ(runtime.listDescription(), u"No routes: " + problem);
+    EXPECT_EQ(runtime.hint().text(), problem);
+    EXPECT_TRUE(runtime.routeList().entries().empty());
+    EXPECT_EQ(runtime.routeList().listDescription(), u"No routes: " + problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(Services, FailingServiceInTheQueryTest,
@@ -161,18 +161,18 @@ TEST(FailingServiceInTheSearchTest, FailedAppendLosesOnlyThatEntry)
 {
     ScriptedRuntime runtime(routeLine("EDDF", "EDDM", "R1") + routeLine("EDDF", "EDDM", "R2")
         + routeLine("EDDF", "EDDM", "R3"));
-    MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.type(Airport::Origin, u"EDDF");
-    runtime.type(Airport::Destination, u"EDDM");
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
+    runtime.fields().type(Airport::Origin, u"EDDF");
+    runtime.fields().type(Airport::Destination, u"EDDM");
     runtime.failOn("appendRoute", 2);
 
     form.getRoute();
 
     const std::vector<std::string> expected { routeEntry("R1"), routeEntry("R3") };
-    EXPECT_EQ(testing::utf8(runtime.entries()), expected);
+    EXPECT_EQ(testing::utf8(runtime.routeList().entries()), expected);
     EXPECT_EQ(runtime.pumpCount(), 2 + 3);
-    EXPECT_EQ(utf8(runtime.hint()), "1 route could not be added to the list: appendRoute failed");
-    EXPECT_EQ(utf8(runtime.listDescription()),
+    EXPECT_EQ(utf8(runtime.hint().text()), "1 route could not be added to the list: appendRoute failed");
+    EXPECT_EQ(utf8(runtime.routeList().listDescription()),
         "2 routes: 1 route could not be added to the list: appendRoute failed");
 }
 
@@ -184,15 +184,15 @@ Text cannotRead(const testing::RouteFileFixture& directory, unsigned long error)
 TEST(RouteQueryTest, MissingRouteFileIsShownUntilTheNextQuery)
 {
     ScriptedRuntime runtime;
-    MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.setEntries({ { u"old entry", 0 } });
-    runtime.type(Airport::Origin, u"EDDF");
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
+    runtime.routeList().setEntries({ { u"old entry", 0 } });
+    runtime.fields().type(Airport::Origin, u"EDDF");
 
     form.getRoute();
 
-    EXPECT_TRUE(runtime.entries().empty());
-    EXPECT_EQ(runtime.hint(), cannotRead(runtime.routeFile(), testing::missingFileError));
-    EXPECT_EQ(runtime.listDescription(),
+    EXPECT_TRUE(runtime.routeList().entries().empty());
+    EXPECT_EQ(runtime.hint().text(), cannotRead(runtime.routeFile(), testing::missingFileError));
+    EXPECT_EQ(runtime.routeList().listDescription(),
         u"No routes: " + cannotRead(runtime.routeFile(), testing::missingFileError));
     EXPECT_EQ(runtime.pumpCount(), 2);
 
@@ -200,21 +200,21 @@ TEST(RouteQueryTest, MissingRouteFileIsShownUntilTheNextQuery)
     form.getRoute();
 
     EXPECT_EQ(runtime.callsTo("clearProblem").size(), 2U);
-    EXPECT_EQ(runtime.hint(), ScriptedRuntime().hint());
-    EXPECT_EQ(runtime.entries().size(), 1U);
-    EXPECT_EQ(runtime.listDescription(), u"1 route");
+    EXPECT_EQ(runtime.hint().text(), ScriptedRuntime().hint().text());
+    EXPECT_EQ(runtime.routeList().entries().size(), 1U);
+    EXPECT_EQ(runtime.routeList().listDescription(), u"1 route");
 }
 
 TEST(RouteQueryTest, RouteFileThatIsADirectoryIsShown)
 {
     ScriptedRuntime runtime;
-    MainForm form(runtime, testing::pumpAfterEveryMatch());
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
     std::filesystem::create_directory(runtime.routeFile().path());
 
     form.getRoute();
 
-    EXPECT_TRUE(runtime.entries().empty());
-    EXPECT_EQ(runtime.hint(), cannotRead(runtime.routeFile(), testing::directoryError));
+    EXPECT_TRUE(runtime.routeList().entries().empty());
+    EXPECT_EQ(runtime.hint().text(), cannotRead(runtime.routeFile(), testing::directoryError));
 }
 
 TEST(RouteQueryTest, ReadErrorInTheMiddleShowsTheProblemAndKeepsTheEntriesBeforeIt)
@@ -228,17 +228,17 @@ TEST(RouteQueryTest, ReadErrorInTheMiddleShowsTheProblemAndKeepsTheEntriesBefore
         return std::make_unique<RouteBytes>(bytes.substr(0, bytes.size() - 5),
             RouteFile::Loss { bytes.size() - 5, u"Input/output error" });
     };
-    MainForm form(runtime, testing::pumpAfterEveryMatch(), failingRead);
-    runtime.type(Airport::Origin, u"EDDF");
-    runtime.type(Airport::Destination, u"EDDM");
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch(), failingRead);
+    runtime.fields().type(Airport::Origin, u"EDDF");
+    runtime.fields().type(Airport::Destination, u"EDDM");
 
     form.getRoute();
 
     const std::vector<std::string> expected { routeEntry("R1"), routeEntry("R2") };
-    EXPECT_EQ(testing::utf8(runtime.entries()), expected);
+    EXPECT_EQ(testing::utf8(runtime.routeList().entries()), expected);
     const Text problem = u"Cannot read " + runtime.routeFile().pathText() + u": Input/output error";
-    EXPECT_EQ(runtime.hint(), problem);
-    EXPECT_EQ(runtime.listDescription(), u"2 routes: " + problem);
+    EXPECT_EQ(runtime.hint().text(), problem);
+    EXPECT_EQ(runtime.routeList().listDescription(), u"2 routes: " + problem);
 }
 
 } // namespace

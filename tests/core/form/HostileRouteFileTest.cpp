@@ -33,41 +33,41 @@ Text notARegularFile(const ScriptedRuntime& runtime)
 TEST(HostileRouteFileTest, FifoWithoutAWriterEndsTheSearchAtOnce)
 {
     ScriptedRuntime runtime;
-    MainForm form(runtime, testing::pumpAfterEveryMatch());
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
     ASSERT_EQ(mkfifo(runtime.routeFile().path().c_str(), 0600), 0);
 
     form.getRoute();
 
-    EXPECT_EQ(runtime.hint(), notARegularFile(runtime));
-    EXPECT_TRUE(runtime.entries().empty());
+    EXPECT_EQ(runtime.hint().text(), notARegularFile(runtime));
+    EXPECT_TRUE(runtime.routeList().entries().empty());
 }
 
 TEST(HostileRouteFileTest, LinkToADeviceEndsTheSearchAtOnce)
 {
     ScriptedRuntime runtime;
-    MainForm form(runtime, testing::pumpAfterEveryMatch());
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
     std::filesystem::create_symlink("/dev/zero", runtime.routeFile().path());
 
     form.getRoute();
 
     // The problem names what the link leads to.
-    EXPECT_EQ(runtime.hint(), u"Cannot read /dev/zero: Not a regular file");
+    EXPECT_EQ(runtime.hint().text(), u"Cannot read /dev/zero: Not a regular file");
 }
 
 TEST(HostileRouteFileTest, LinkToARegularFileIsRead)
 {
     ScriptedRuntime runtime;
-    MainForm form(runtime, testing::pumpAfterEveryMatch());
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
     const std::filesystem::path target = runtime.routeFile().directory() / "elsewhere.txt";
     runtime.routeFile().write(routeLine("EDDF", "EDDM", "R"));
     std::filesystem::rename(runtime.routeFile().path(), target);
     std::filesystem::create_symlink(target, runtime.routeFile().path());
-    runtime.type(Airport::Origin, u"EDDF");
-    runtime.type(Airport::Destination, u"EDDM");
+    runtime.fields().type(Airport::Origin, u"EDDF");
+    runtime.fields().type(Airport::Destination, u"EDDM");
 
     form.getRoute();
 
-    EXPECT_EQ(testing::utf8(runtime.entries()), std::vector<std::string> { routeEntry("R") });
+    EXPECT_EQ(testing::utf8(runtime.routeList().entries()), std::vector<std::string> { routeEntry("R") });
 }
 
 // The file is mapped while it is read: pages it no longer has must not end
@@ -80,15 +80,15 @@ TEST(HostileRouteFileTest, FileThatShrinksWhileReadGivesTheRoutesItStillHolds)
         bytes += line;
     }
     ScriptedRuntime runtime(bytes);
-    MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.type(Airport::Origin, u"EDDF");
-    runtime.type(Airport::Destination, u"EDDM");
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
+    runtime.fields().type(Airport::Origin, u"EDDF");
+    runtime.fields().type(Airport::Destination, u"EDDM");
     constexpr std::size_t kept = 4096;
     runtime.atPump(3, [&] { std::filesystem::resize_file(runtime.routeFile().path(), kept); });
 
     form.getRoute();
 
-    EXPECT_EQ(runtime.entries().size(), kept / line.size());
+    EXPECT_EQ(runtime.routeList().entries().size(), kept / line.size());
     EXPECT_TRUE(runtime.callsTo("showProblem").empty());
     EXPECT_FALSE(runtime.routeFile().isOpen());
 }
@@ -108,15 +108,15 @@ TEST_P(ChangeWhileReadTest, GivesTheRoutesOfTheFileThatWasOpened)
         bytes += routeLine("EDDF", "EDDM", std::to_string(route));
     }
     ScriptedRuntime runtime(bytes);
-    MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.type(Airport::Origin, u"EDDF");
-    runtime.type(Airport::Destination, u"EDDM");
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
+    runtime.fields().type(Airport::Origin, u"EDDF");
+    runtime.fields().type(Airport::Destination, u"EDDM");
     runtime.atPump(3, [&] { GetParam().change(runtime.routeFile().path()); });
 
     form.getRoute();
 
-    ASSERT_EQ(runtime.entries().size(), 1000U);
-    EXPECT_EQ(testing::utf8(runtime.entries().back()), routeEntry("999"));
+    ASSERT_EQ(runtime.routeList().entries().size(), 1000U);
+    EXPECT_EQ(testing::utf8(runtime.routeList().entries().back()), routeEntry("999"));
     EXPECT_TRUE(runtime.callsTo("showProblem").empty());
 }
 
@@ -145,33 +145,33 @@ const std::string hugeRoute(64 << 20, 'r');
 TEST(HostileRouteFileTest, LineOf64MiBThatMatchesGivesItsWholeEntry)
 {
     ScriptedRuntime runtime(routeLine("EDDF", "EDDM", hugeRoute) + routeLine("EDDF", "EDDM", "R"));
-    MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.type(Airport::Origin, u"EDDF");
-    runtime.type(Airport::Destination, u"EDDM");
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
+    runtime.fields().type(Airport::Origin, u"EDDF");
+    runtime.fields().type(Airport::Destination, u"EDDM");
 
     form.getRoute();
 
-    ASSERT_EQ(runtime.entries().size(), 2U);
-    EXPECT_EQ(runtime.entries()[0].size(), 10 + hugeRoute.size());
-    runtime.select(0);
+    ASSERT_EQ(runtime.routeList().entries().size(), 2U);
+    EXPECT_EQ(runtime.routeList().entries()[0].size(), 10 + hugeRoute.size());
+    runtime.routeList().select(0);
     form.copySelectedRoute();
     EXPECT_EQ(runtime.clipboard().size(), hugeRoute.size());
-    EXPECT_EQ(testing::utf8(runtime.entries()[1]), routeEntry("R"));
+    EXPECT_EQ(testing::utf8(runtime.routeList().entries()[1]), routeEntry("R"));
 }
 
 // The window's events are handled between the reads of one long line too.
 TEST(HostileRouteFileTest, EndProgramWhileALongLineIsSkippedStopsThere)
 {
     ScriptedRuntime runtime(routeLine("EDDF", "EGLL", hugeRoute) + routeLine("EDDF", "EDDM", "R"));
-    MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.type(Airport::Origin, u"EDDF");
-    runtime.type(Airport::Destination, u"EDDM");
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
+    runtime.fields().type(Airport::Origin, u"EDDF");
+    runtime.fields().type(Airport::Destination, u"EDDM");
     runtime.atPump(3, [&] { form.endProgram(); });
 
     form.getRoute();
 
     EXPECT_TRUE(runtime.programEnded());
-    EXPECT_TRUE(runtime.entries().empty());
+    EXPECT_TRUE(runtime.routeList().entries().empty());
     EXPECT_FALSE(runtime.routeFile().isOpen());
 }
 

@@ -27,16 +27,16 @@ TEST_P(CentreWindowTest, CentresTheOuterWindowOnTheScreenWhereItFitsTheWorkArea)
 {
     const PlacementCase& c = GetParam();
     ScriptedRuntime runtime;
-    MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.setScreenSize(c.screen);
-    runtime.setWorkArea(c.workArea);
-    runtime.setWindowSize(c.window);
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
+    runtime.window().setScreenSize(c.screen);
+    runtime.window().setWorkArea(c.workArea);
+    runtime.window().setWindowSize(c.window);
 
     form.centreWindow();
 
-    ASSERT_TRUE(runtime.windowLeft() && runtime.windowTop());
-    EXPECT_FLOAT_EQ(*runtime.windowLeft(), c.left);
-    EXPECT_FLOAT_EQ(*runtime.windowTop(), c.top);
+    ASSERT_TRUE(runtime.window().windowLeft() && runtime.window().windowTop());
+    EXPECT_FLOAT_EQ(*runtime.window().windowLeft(), c.left);
+    EXPECT_FLOAT_EQ(*runtime.window().windowTop(), c.top);
     const std::vector<std::string>& calls = runtime.calls();
     ASSERT_EQ(calls.size(), 4U);
     EXPECT_EQ(calls[0], "screenSize()");
@@ -73,14 +73,14 @@ class FailingServiceInCentreWindowTest : public ::testing::TestWithParam<Failing
 TEST_P(FailingServiceInCentreWindowTest, LeavesTheWindowWhereItIsAndShowsTheProblem)
 {
     ScriptedRuntime runtime;
-    MainForm form(runtime, testing::pumpAfterEveryMatch());
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
     runtime.failAlways(GetParam().service);
 
     form.centreWindow();
 
-    EXPECT_FALSE(runtime.windowLeft().has_value());
-    EXPECT_FALSE(runtime.windowTop().has_value());
-    EXPECT_EQ(runtime.hint(), fromUtf8(GetParam().service) + u" failed");
+    EXPECT_FALSE(runtime.window().windowLeft().has_value());
+    EXPECT_FALSE(runtime.window().windowTop().has_value());
+    EXPECT_EQ(runtime.hint().text(), fromUtf8(GetParam().service) + u" failed");
 }
 
 INSTANTIATE_TEST_SUITE_P(Services, FailingServiceInCentreWindowTest,
@@ -102,17 +102,17 @@ TEST_P(DoubleClickTest, EmptiesThatFieldAndNothingElse)
 {
     const DoubleClickCase& c = GetParam();
     ScriptedRuntime runtime;
-    MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.type(c.field, c.text);
-    runtime.type(c.other, u"EDDM");
-    runtime.setEntries({ { u"250,350 / ROUTE", 10 } });
-    runtime.select(0);
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
+    runtime.fields().type(c.field, c.text);
+    runtime.fields().type(c.other, u"EDDM");
+    runtime.routeList().setEntries({ { u"250,350 / ROUTE", 10 } });
+    runtime.routeList().select(0);
 
     form.emptyField(c.field);
 
-    EXPECT_EQ(runtime.code(c.field), u"");
-    EXPECT_EQ(runtime.code(c.other), u"EDDM");
-    EXPECT_EQ(runtime.entries().size(), 1U);
+    EXPECT_EQ(runtime.fields().code(c.field), u"");
+    EXPECT_EQ(runtime.fields().code(c.other), u"EDDM");
+    EXPECT_EQ(runtime.routeList().entries().size(), 1U);
     const std::string airport = c.field == Airport::Origin ? "origin" : "destination";
     EXPECT_EQ(runtime.calls(), std::vector<std::string> { "setCodeText(" + airport + ",)" });
 }
@@ -126,20 +126,20 @@ INSTANTIATE_TEST_SUITE_P(Fields, DoubleClickTest,
 TEST(DoubleClickFailureTest, FailingSetCodeTextIsShown)
 {
     ScriptedRuntime runtime;
-    MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.type(Airport::Destination, u"EDDM");
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
+    runtime.fields().type(Airport::Destination, u"EDDM");
     runtime.failAlways("setCodeText");
 
     form.emptyField(Airport::Destination);
 
-    EXPECT_EQ(runtime.code(Airport::Destination), u"EDDM");
-    EXPECT_EQ(runtime.hint(), u"setCodeText failed");
+    EXPECT_EQ(runtime.fields().code(Airport::Destination), u"EDDM");
+    EXPECT_EQ(runtime.hint().text(), u"setCodeText failed");
 }
 
 TEST(EndingTest, EndProgramAsksTheRuntimeToEndAndNoQueryRunsAfter)
 {
     ScriptedRuntime runtime("XEDDF,EDDM , 250   350,,  R\r\n");
-    MainForm form(runtime, testing::pumpAfterEveryMatch());
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
 
     form.endProgram();
     form.getRoute();
@@ -151,7 +151,7 @@ TEST(EndingTest, EndProgramAsksTheRuntimeToEndAndNoQueryRunsAfter)
 TEST(EndingTest, NoQueryRunsAfterTheWindowCloses)
 {
     ScriptedRuntime runtime("XEDDF,EDDM , 250   350,,  R\r\n");
-    MainForm form(runtime, testing::pumpAfterEveryMatch());
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
 
     form.windowClosing();
     form.getRoute();
@@ -162,9 +162,9 @@ TEST(EndingTest, NoQueryRunsAfterTheWindowCloses)
 TEST(UnshowableProblemTest, NoRuntimeErrorLeavesAProcedure)
 {
     ScriptedRuntime runtime;
-    MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.setEntries({ { u"250,350 / ROUTE", 10 } });
-    runtime.select(0);
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
+    runtime.routeList().setEntries({ { u"250,350 / ROUTE", 10 } });
+    runtime.routeList().select(0);
     runtime.failAlways("showProblem");
     runtime.failAlways("setCodeText");
     runtime.failAlways("moveWindow");
@@ -179,16 +179,16 @@ TEST(UnshowableProblemTest, NoRuntimeErrorLeavesAProcedure)
 TEST(UnshowableProblemTest, GetTheRouteStillWorksAfterward)
 {
     ScriptedRuntime runtime("XEDDF,EDDM , 250   350,,  R\r\n");
-    MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.type(Airport::Origin, u"EDDF");
-    runtime.type(Airport::Destination, u"EDDM");
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
+    runtime.fields().type(Airport::Origin, u"EDDF");
+    runtime.fields().type(Airport::Destination, u"EDDM");
     runtime.failOn("showProblem", 1);
     runtime.failOn("clearRoutes", 1);
 
     form.getRoute();
     form.getRoute();
 
-    EXPECT_EQ(runtime.entries(), std::vector<Text> { u"250,350 / R" });
+    EXPECT_EQ(runtime.routeList().entries(), std::vector<Text> { u"250,350 / R" });
 }
 
 } // namespace

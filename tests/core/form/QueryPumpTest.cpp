@@ -37,10 +37,10 @@ class PumpTest : public ::testing::Test {
 protected:
     PumpTest()
         : runtime(eightRoutes)
-        , form(runtime, testing::pumpAfterEveryMatch())
+        , form(runtime.services(), testing::pumpAfterEveryMatch())
     {
-        runtime.type(Airport::Origin, u"eddf");
-        runtime.type(Airport::Destination, u"eddm");
+        runtime.fields().type(Airport::Origin, u"eddf");
+        runtime.fields().type(Airport::Destination, u"eddm");
     }
 
     void atPump(int pump, const Action& action)
@@ -54,7 +54,7 @@ protected:
 
 Action typing(Airport field, Text text)
 {
-    return [field, text](ScriptedRuntime& runtime, MainForm&) { runtime.type(field, text); };
+    return [field, text](ScriptedRuntime& runtime, MainForm&) { runtime.fields().type(field, text); };
 }
 
 const Action doubleClickInTheOrigin
@@ -77,8 +77,8 @@ TEST_P(FieldChangeAtPumpTest, LaterStepsAndLinesUseTheFieldsAsTheyAreThen)
     atPump(GetParam().pump, GetParam().action);
     form.getRoute();
 
-    EXPECT_EQ(runtime.header(), GetParam().header);
-    EXPECT_EQ(testing::utf8(runtime.entries()), GetParam().entries);
+    EXPECT_EQ(runtime.fields().header(), GetParam().header);
+    EXPECT_EQ(testing::utf8(runtime.routeList().entries()), GetParam().entries);
     EXPECT_FALSE(runtime.routeFile().isOpen());
 }
 
@@ -113,13 +113,13 @@ TEST_P(ListClickAtPumpTest, CopiesFromTheEntriesAppendedSoFar)
 {
     runtime.putOnClipboard(u"earlier");
     atPump(GetParam().pump, [](ScriptedRuntime& r, MainForm& f) {
-        r.select(GetParam().selected);
+        r.routeList().select(GetParam().selected);
         f.copySelectedRoute();
     });
     form.getRoute();
 
     EXPECT_EQ(runtime.clipboard(), GetParam().clipboard);
-    EXPECT_EQ(testing::utf8(runtime.entries()), entries({ "r1", "r6" }));
+    EXPECT_EQ(testing::utf8(runtime.routeList().entries()), entries({ "r1", "r6" }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, ListClickAtPumpTest,
@@ -150,7 +150,7 @@ TEST_P(EndAtPumpTest, StopsTheQueryAtOnceWithTheFileClosed)
     form.getRoute();
 
     EXPECT_EQ(runtime.calls().size(), callsAtTheEnd) << runtime.calls().back();
-    EXPECT_EQ(testing::utf8(runtime.entries()), GetParam().entries);
+    EXPECT_EQ(testing::utf8(runtime.routeList().entries()), GetParam().entries);
     EXPECT_EQ(openAtTheEnd, GetParam().pump > 2);
     EXPECT_FALSE(runtime.routeFile().isOpen());
 
@@ -182,14 +182,14 @@ TEST_P(AnotherQueryAtPumpTest, ListEndsWithExactlyTheNewestQuerysEntries)
 {
     for (const int pump : GetParam().clicks) {
         atPump(pump, [](ScriptedRuntime& r, MainForm& f) {
-            r.type(Airport::Origin, u"lfpg");
+            r.fields().type(Airport::Origin, u"lfpg");
             f.getRoute();
         });
     }
     form.getRoute();
 
-    EXPECT_EQ(runtime.header(), u"LFPG - EDDM");
-    EXPECT_EQ(testing::utf8(runtime.entries()), entries({ "r2", "r5" }));
+    EXPECT_EQ(runtime.fields().header(), u"LFPG - EDDM");
+    EXPECT_EQ(testing::utf8(runtime.routeList().entries()), entries({ "r2", "r5" }));
     // Each click ran one query from its first step, none nested in another.
     EXPECT_EQ(runtime.callsTo("clearRoutes").size(), GetParam().clicks.size() + 1);
     // Only the query that ran to its end tells the list's outcome.
@@ -217,7 +217,7 @@ TEST_F(PumpTest, RunningQueryClosesItsFileBeforeTheNewQueryStarts)
     form.getRoute();
 
     EXPECT_FALSE(openAtTheNewQuerysFirstPump);
-    EXPECT_EQ(testing::utf8(runtime.entries()), entries({ "r1", "r6" }));
+    EXPECT_EQ(testing::utf8(runtime.routeList().entries()), entries({ "r1", "r6" }));
 }
 
 struct LongRunCase {
@@ -234,14 +234,14 @@ TEST_P(LongRunOfNonMatchingLinesTest, StillPumpsAndSeesTheFieldsChangedThere)
         file += routeLine("LFPG", "EGLL", std::string(100, 'r'));
     }
     ScriptedRuntime runtime(file);
-    MainForm form(runtime, testing::steppingClock(std::chrono::milliseconds(60)));
-    runtime.type(Airport::Origin, GetParam().origin);
-    runtime.type(Airport::Destination, u"EGLL");
-    runtime.atPump(3, [&] { runtime.type(Airport::Origin, u"LFPG"); });
+    MainForm form(runtime.services(), testing::steppingClock(std::chrono::milliseconds(60)));
+    runtime.fields().type(Airport::Origin, GetParam().origin);
+    runtime.fields().type(Airport::Destination, u"EGLL");
+    runtime.atPump(3, [&] { runtime.fields().type(Airport::Origin, u"LFPG"); });
 
     form.getRoute();
 
-    EXPECT_FALSE(runtime.entries().empty());
+    EXPECT_FALSE(runtime.routeList().entries().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Origins, LongRunOfNonMatchingLinesTest,
@@ -252,8 +252,8 @@ INSTANTIATE_TEST_SUITE_P(Origins, LongRunOfNonMatchingLinesTest,
 TEST(FrozenClockTest, NonMatchingLinesAloneDoNotPump)
 {
     ScriptedRuntime runtime(eightRoutes);
-    MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.type(Airport::Origin, u"EGLL");
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
+    runtime.fields().type(Airport::Origin, u"EGLL");
     form.getRoute();
     EXPECT_EQ(runtime.pumpCount(), 2);
 }

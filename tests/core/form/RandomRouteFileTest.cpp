@@ -179,24 +179,24 @@ TEST(RandomRouteFileTest, QueryAndCopyOverRandomFilesFindWhatTheLinesHold)
         const std::size_t size = fileSize(seed, random);
         testing::ScriptedRuntime runtime(
             seed % 3 == 0 ? random.raw(size) : random.file(size, { origin, destination }));
-        MainForm form(runtime, testing::pumpAfterEveryMatch());
-        runtime.type(Airport::Origin, fromUtf8(origin));
-        runtime.type(Airport::Destination, fromUtf8(destination));
+        MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
+        runtime.fields().type(Airport::Origin, fromUtf8(origin));
+        runtime.fields().type(Airport::Destination, fromUtf8(destination));
 
         form.getRoute();
 
         const std::vector<model::Route> expected = model::routesFor(
             bytesOf(runtime.routeFile()), fromUtf8(origin), fromUtf8(destination));
-        ASSERT_EQ(runtime.entries().size(), expected.size());
+        ASSERT_EQ(runtime.routeList().entries().size(), expected.size());
         for (std::size_t entry = 0; entry < expected.size(); ++entry) {
-            ASSERT_EQ(utf8(runtime.entries()[entry]), utf8(expected[entry].entry));
+            ASSERT_EQ(utf8(runtime.routeList().entries()[entry]), utf8(expected[entry].entry));
         }
-        EXPECT_EQ(runtime.hint(), hint) << utf8(runtime.hint());
-        if (runtime.entries().empty()) {
+        EXPECT_EQ(runtime.hint().text(), hint) << utf8(runtime.hint().text());
+        if (runtime.routeList().entries().empty()) {
             continue;
         }
-        const std::size_t index = random.below(runtime.entries().size());
-        runtime.select(static_cast<int>(index));
+        const std::size_t index = random.below(runtime.routeList().entries().size());
+        runtime.routeList().select(static_cast<int>(index));
         form.copySelectedRoute();
         EXPECT_EQ(utf8(runtime.clipboard()), utf8(expected[index].routeText));
     }
@@ -210,15 +210,15 @@ TEST(RandomRouteFileTest, QueryEndsWhateverTheUserDoesAtItsPumps)
         RandomBytes random(seed);
         const std::vector<std::string> codes { random.code(), random.code() };
         testing::ScriptedRuntime runtime(random.file(random.below(3000), codes));
-        MainForm form(runtime, testing::pumpAfterEveryMatch());
-        runtime.type(Airport::Origin, fromUtf8(codes[0]));
+        MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
+        runtime.fields().type(Airport::Origin, fromUtf8(codes[0]));
         const std::vector<std::function<void()>> actions {
-            [&] { runtime.type(Airport::Origin, fromUtf8(codes[random.below(2)].substr(1))); },
-            [&] { runtime.type(Airport::Destination, fromUtf8(random.code())); },
+            [&] { runtime.fields().type(Airport::Origin, fromUtf8(codes[random.below(2)].substr(1))); },
+            [&] { runtime.fields().type(Airport::Destination, fromUtf8(random.code())); },
             [&] { form.emptyField(Airport::Origin); },
             [&] { form.emptyField(Airport::Destination); },
             [&] {
-                runtime.select(static_cast<int>(random.below(4)) - 1);
+                runtime.routeList().select(static_cast<int>(random.below(4)) - 1);
                 form.copySelectedRoute();
             },
             [&] { form.getRoute(); },
@@ -233,7 +233,7 @@ TEST(RandomRouteFileTest, QueryEndsWhateverTheUserDoesAtItsPumps)
         form.getRoute();
 
         EXPECT_FALSE(runtime.routeFile().isOpen());
-        EXPECT_EQ(runtime.hint(), hint) << utf8(runtime.hint());
+        EXPECT_EQ(runtime.hint().text(), hint) << utf8(runtime.hint().text());
     }
 }
 

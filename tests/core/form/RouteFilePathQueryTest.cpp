@@ -28,9 +28,9 @@ protected:
     HeadlessRuntime& queryIn(const fs::path& folder)
     {
         runtime_ = std::make_unique<HeadlessRuntime>(folder);
-        MainForm form(*runtime_, testing::pumpAfterEveryMatch());
-        runtime_->type(Airport::Origin, u"EDDF");
-        runtime_->type(Airport::Destination, u"EDDM");
+        MainForm form(runtime_->services(), testing::pumpAfterEveryMatch());
+        runtime_->fields().type(Airport::Origin, u"EDDF");
+        runtime_->fields().type(Airport::Destination, u"EDDM");
         form.getRoute();
         return *runtime_;
     }
@@ -47,11 +47,11 @@ TEST_F(RouteFilePathQueryTest, AFolderNamedInLatin1BytesOpensItsRouteFile)
     fs::create_directory(folder);
     std::ofstream(folder / "routes.txt", std::ios::binary) << routeLine("EDDF", "EDDM", "R1");
 
-    EXPECT_EQ(utf8(queryIn(folder).entries()), std::vector<std::string> { routeEntry("R1") });
-    EXPECT_FALSE(runtime_->problemShown());
+    EXPECT_EQ(utf8(queryIn(folder).routeList().entries()), std::vector<std::string> { routeEntry("R1") });
+    EXPECT_FALSE(runtime_->hint().problemShown());
 
     fs::remove(folder / "routes.txt");
-    EXPECT_EQ(utf8(queryIn(folder).hint()),
+    EXPECT_EQ(utf8(queryIn(folder).hint().text()),
         "Cannot read " + fixture_.directory().string()
             + "/dir-\xC3\xBF-x/routes.txt: No such file or directory");
 }
@@ -65,7 +65,7 @@ TEST_F(RouteFilePathQueryTest, TheProblemNamesTheFileThatRoutesTxtLinksTo)
     fs::create_directories(fixture_.directory() / "etc");
     fs::create_symlink("../etc/routes.txt", program / "routes.txt");
 
-    EXPECT_EQ(utf8(queryIn(program).hint()),
+    EXPECT_EQ(utf8(queryIn(program).hint().text()),
         "Cannot read " + (fixture_.directory() / "etc/routes.txt").string()
             + ": No such file or directory");
 }

@@ -36,13 +36,13 @@ TEST_P(RouteSearchTest, AppendsOneEntryPerMatchingLineInFileOrder)
 {
     const SearchCase& c = GetParam();
     ScriptedRuntime runtime(c.file);
-    MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.type(Airport::Origin, c.origin);
-    runtime.type(Airport::Destination, c.destination);
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
+    runtime.fields().type(Airport::Origin, c.origin);
+    runtime.fields().type(Airport::Destination, c.destination);
 
     form.getRoute();
 
-    EXPECT_EQ(testing::utf8(runtime.entries()), c.entries);
+    EXPECT_EQ(testing::utf8(runtime.routeList().entries()), c.entries);
     EXPECT_EQ(runtime.pumpCount(), 2 + c.originMatches);
     EXPECT_TRUE(runtime.callsTo("showProblem").empty());
     EXPECT_FALSE(runtime.routeFile().isOpen());
@@ -58,13 +58,13 @@ TEST_P(RouteSearchTest, Utf16FileGivesTheSameEntries)
             GTEST_SKIP() << "not UTF-8";
         }
         ScriptedRuntime runtime(*file);
-        MainForm form(runtime, testing::pumpAfterEveryMatch());
-        runtime.type(Airport::Origin, c.origin);
-        runtime.type(Airport::Destination, c.destination);
+        MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
+        runtime.fields().type(Airport::Origin, c.origin);
+        runtime.fields().type(Airport::Destination, c.destination);
 
         form.getRoute();
 
-        EXPECT_EQ(testing::utf8(runtime.entries()), c.entries) << (bigEndian ? "big" : "little");
+        EXPECT_EQ(testing::utf8(runtime.routeList().entries()), c.entries) << (bigEndian ? "big" : "little");
         EXPECT_TRUE(runtime.callsTo("showProblem").empty());
     }
 }
@@ -253,9 +253,9 @@ TEST_P(OutOfMemoryTest, StopsTheSearchKeepingTheRoutesListed)
     const OutOfMemoryCase& c = GetParam();
     ScriptedRuntime runtime(routeLine("EDDF", "EDDM", "R1") + routeLine("EDDF", "EDDM", "R2")
         + c.file + routeLine("EDDF", "EDDM", "R3"));
-    MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.type(Airport::Origin, u"EDDF");
-    runtime.type(Airport::Destination, u"EDDM");
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
+    runtime.fields().type(Airport::Origin, u"EDDF");
+    runtime.fields().type(Airport::Destination, u"EDDM");
     if (c.appendWithoutMemory > 0) {
         runtime.runOutOfMemoryOn("appendRoute", c.appendWithoutMemory);
     }
@@ -267,11 +267,11 @@ TEST_P(OutOfMemoryTest, StopsTheSearchKeepingTheRoutesListed)
         form.getRoute();
     }
 
-    EXPECT_EQ(testing::utf8(runtime.entries()),
+    EXPECT_EQ(testing::utf8(runtime.routeList().entries()),
         (std::vector<std::string> { routeEntry("R1"), routeEntry("R2") }));
-    EXPECT_EQ(runtime.hint(), u"Not enough memory to list every route: 2 listed");
+    EXPECT_EQ(runtime.hint().text(), u"Not enough memory to list every route: 2 listed");
     EXPECT_EQ(
-        runtime.listDescription(), u"2 routes: Not enough memory to list every route: 2 listed");
+        runtime.routeList().listDescription(), u"2 routes: Not enough memory to list every route: 2 listed");
     EXPECT_FALSE(runtime.routeFile().isOpen());
 }
 
