@@ -6,8 +6,8 @@
 #include "core/form/MainForm.h"
 #include "core/form/WindowDefinition.h"
 #include "qt/MainWindow.h"
-#include "qt/QtRuntime.h"
 #include "qt/QtRouteList.h"
+#include "qt/QtRuntime.h"
 #include "qt/QtText.h"
 #include "qt/RouteListModel.h"
 
@@ -58,7 +58,7 @@ BenchResult runInWindow(const BenchQuery& query)
     const int count = runtime.routeList().routeCount();
     result.entries.reserve(static_cast<std::size_t>(count));
     for (int index = 0; index < count; ++index) {
-        result.entries.push_back(runtime.routeList().route(index).text);
+        result.entries.push_back(runtime.window().routeList().entry(index).text);
     }
     const Text shown = toText(runtime.window().label(Control::HintLabel)->text());
     if (shown != definitionOf(Control::HintLabel).startText) {

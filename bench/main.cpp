@@ -19,8 +19,9 @@ kelvaro::BenchResult runHeadless(const kelvaro::BenchQuery& query)
     const auto start = std::chrono::steady_clock::now();
     form.getRoute();
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    return { runtime.routeList().takeEntries(), runtime.hint().problemShown() ? runtime.hint().text() : kelvaro::Text {},
-        seconds.count(), std::nullopt };
+    return { runtime.routeList().takeEntries(),
+        runtime.hint().problemShown() ? runtime.hint().text() : kelvaro::Text {}, seconds.count(),
+        std::nullopt };
 }
 
 } // namespace

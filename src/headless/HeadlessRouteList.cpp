@@ -1,7 +1,5 @@
 #include "headless/HeadlessRouteList.h"
 
-#include "core/text/RuntimeError.h"
-
 namespace kelvaro {
 
 HeadlessRouteList::HeadlessRouteList(ServiceObserver* observer)
@@ -36,20 +34,14 @@ int HeadlessRouteList::routeCount()
     return static_cast<int>(entries_.size());
 }
 
-std::optional<int> HeadlessRouteList::selectedRoute()
+std::optional<ListEntry> HeadlessRouteList::selectedRoute()
 {
     tell(observer_, "selectedRoute");
-    return selected_;
-}
-
-ListEntry HeadlessRouteList::route(int index)
-{
-    tell(observer_, "route", index);
-    if (index < 0 || static_cast<std::size_t>(index) >= entries_.size()) {
-        throw RuntimeError(u"No list entry at that index");
+    if (!selected_) {
+        return std::nullopt;
     }
-    const auto at = static_cast<std::size_t>(index);
-    return { entries_[at], routeTextAt_[at] };
+    const auto at = static_cast<std::size_t>(*selected_);
+    return ListEntry { entries_[at], routeTextAt_[at] };
 }
 
 void HeadlessRouteList::describeRoutes(const Text& description)

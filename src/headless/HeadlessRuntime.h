@@ -27,7 +27,17 @@ public:
     void pumpEvents() override;
     void endProgram() override;
     Text upperCase(const Text& text) override;
+    bool programEnded() const
+    {
+        return programEnded_;
+    }
+
     void copyToClipboard(const Text& text) override;
+    void putOnClipboard(Text text);
+    const Text& clipboard() const
+    {
+        return clipboard_;
+    }
 
     HeadlessFields& fields()
     {
@@ -45,15 +55,6 @@ public:
     HeadlessWindow& window()
     {
         return window_;
-    }
-    void putOnClipboard(Text text);
-    const Text& clipboard() const
-    {
-        return clipboard_;
-    }
-    bool programEnded() const
-    {
-        return programEnded_;
     }
 
 private:

@@ -1,6 +1,5 @@
 #include "qt/QtRouteList.h"
 
-#include "core/text/RuntimeError.h"
 #include "qt/QtText.h"
 #include "qt/RouteListModel.h"
 #include "qt/RouteListView.h"
@@ -31,21 +30,13 @@ int QtRouteList::routeCount()
     return static_cast<int>(model_.entryCount());
 }
 
-std::optional<int> QtRouteList::selectedRoute()
+std::optional<ListEntry> QtRouteList::selectedRoute()
 {
     const QModelIndexList selected = view_.selectionModel()->selectedIndexes();
     if (selected.isEmpty()) {
         return std::nullopt;
     }
-    return selected.front().row();
-}
-
-ListEntry QtRouteList::route(int index)
-{
-    if (index < 0 || index >= model_.entryCount()) {
-        throw RuntimeError(u"No list entry at that index");
-    }
-    return model_.entry(index);
+    return model_.entry(selected.front().row());
 }
 
 // The list keeps the outcome for whoever tabs to it; it is told at once too.

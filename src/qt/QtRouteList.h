@@ -17,8 +17,7 @@ public:
     void clearRoutes() override;
     void appendRoute(ListEntry entry) override;
     int routeCount() override;
-    std::optional<int> selectedRoute() override;
-    ListEntry route(int index) override;
+    std::optional<ListEntry> selectedRoute() override;
     void describeRoutes(const Text& description) override;
 
 private:

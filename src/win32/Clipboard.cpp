@@ -70,10 +70,15 @@ private:
 
 } // namespace
 
-void copyToClipboard(HWND owner, const Text& text)
+SystemClipboard::SystemClipboard(HWND owner)
+    : owner_(owner)
+{
+}
+
+void SystemClipboard::copyToClipboard(const Text& text)
 {
     ClipboardMemory memory(text);
-    OpenClipboardScope open(owner);
+    OpenClipboardScope open(owner_);
     if (!EmptyClipboard()) {
         throw systemError(u"Cannot empty the clipboard");
     }

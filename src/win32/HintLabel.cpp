@@ -33,7 +33,7 @@ void HintLabel::showProblem(const Problem& problem)
     }
 }
 
-void HintLabel::showHint()
+void HintLabel::clearProblem()
 {
     problemShown_ = false;
     setWindowText(label_, Text { definitionOf(Control::HintLabel).startText });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/form/FormsRuntime.h"
 #include "core/form/ProblemText.h"
 
 #include <windows.h>
@@ -13,7 +14,7 @@ class AccessibleAnnotations;
 // The hint's place: the hint, or a problem in the problem colour, shortened
 // to fit with the whole problem as its tooltip, and told to a screen reader
 // at once wherever the focus is.
-class HintLabel {
+class HintLabel final : public Hint {
 public:
     HintLabel(HWND label, AccessibleAnnotations& annotations);
 
@@ -26,8 +27,9 @@ public:
         return problemShown_;
     }
 
-    void showProblem(const Problem& problem);
-    void showHint();
+    void showProblem(const Problem& problem) override;
+    // Shows the hint again.
+    void clearProblem() override;
     // The tooltip covers the label again, at most maxWidth pixels wide:
     // after the label moved or the window's dots per inch changed.
     void placeTip(int maxWidth);

@@ -7,8 +7,10 @@
 #include "win32/HintLabel.h"
 #include "win32/Resources.h"
 #include "win32/RouteListBox.h"
+#include "win32/SystemError.h"
 #include "win32/Twips.h"
 #include "win32/WideText.h"
+#include "win32/WindowText.h"
 
 #include <commctrl.h>
 
@@ -106,9 +108,24 @@ HFONT createWindowFont(UINT dpi)
 
 } // namespace
 
+// Created hidden, its controls ready for the form's services.
 MainWindow::MainWindow(HINSTANCE instance)
     : instance_(instance)
 {
+    INITCOMMONCONTROLSEX commonControls { sizeof commonControls,
+        ICC_STANDARD_CLASSES | ICC_BAR_CLASSES };
+    InitCommonControlsEx(&commonControls);
+    registerWindowClass(instance_, windowProcedure);
+    const Text caption { mainWindowDefinition.caption };
+    window_
+        = CreateWindowExW(windowExStyle, windowClassName, wide(caption), windowStyle, CW_USEDEFAULT,
+            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance_, this);
+    colours_ = std::make_unique<ControlColours>(ControlColours::systemHighContrast());
+    createControls();
+    annotations_ = std::make_unique<AccessibleAnnotations>();
+    routeList_ = std::make_unique<RouteListBox>(controlHandle(Control::RouteList), *colours_);
+    hint_ = std::make_unique<HintLabel>(controlHandle(Control::HintLabel), *annotations_);
+    applyDpi(GetDpiForWindow(window_));
 }
 
 // The list's and the hint's objects go before the annotations, which end
@@ -129,20 +146,6 @@ MainWindow::~MainWindow()
 void MainWindow::open(MainForm& form, int showCommand)
 {
     form_ = &form;
-    INITCOMMONCONTROLSEX commonControls { sizeof commonControls,
-        ICC_STANDARD_CLASSES | ICC_BAR_CLASSES };
-    InitCommonControlsEx(&commonControls);
-    registerWindowClass(instance_, windowProcedure);
-    const Text caption { mainWindowDefinition.caption };
-    window_
-        = CreateWindowExW(windowExStyle, windowClassName, wide(caption), windowStyle, CW_USEDEFAULT,
-            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance_, this);
-    colours_ = std::make_unique<ControlColours>(ControlColours::systemHighContrast());
-    createControls();
-    annotations_ = std::make_unique<AccessibleAnnotations>();
-    routeList_ = std::make_unique<RouteListBox>(controlHandle(Control::RouteList), *colours_);
-    hint_ = std::make_unique<HintLabel>(controlHandle(Control::HintLabel), *annotations_);
-    applyDpi(GetDpiForWindow(window_));
     form.centreWindow();
     ShowWindow(window_, showCommand);
     UpdateWindow(window_);
@@ -447,6 +450,65 @@ template <typename Procedure> void MainWindow::runProcedure(Procedure procedure)
 {
     std::invoke(procedure, *form_);
     routeList_->showPending();
+}
+
+Text MainWindow::codeText(Airport airport)
+{
+    return windowText(controlHandle(codeField(airport)));
+}
+
+void MainWindow::setCodeText(Airport airport, const Text& text)
+{
+    setWindowText(controlHandle(codeField(airport)), text);
+}
+
+void MainWindow::setRouteHeader(const Text& text)
+{
+    setWindowText(controlHandle(Control::RouteHeader), text);
+}
+
+TwipSize MainWindow::screenSize()
+{
+    return { toTwips(GetSystemMetricsForDpi(SM_CXSCREEN, dpi_)),
+        toTwips(GetSystemMetricsForDpi(SM_CYSCREEN, dpi_)) };
+}
+
+TwipRect MainWindow::workArea()
+{
+    RECT area {};
+    if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0)) {
+        throw systemError(u"Cannot read the work area");
+    }
+    return { toTwips(area.left), toTwips(area.top), toTwips(area.right - area.left),
+        toTwips(area.bottom - area.top) };
+}
+
+TwipSize MainWindow::windowSize()
+{
+    const RECT outer = outerRectangle();
+    return { toTwips(outer.right - outer.left), toTwips(outer.bottom - outer.top) };
+}
+
+void MainWindow::moveWindow(float left, float top)
+{
+    if (!SetWindowPos(window_, nullptr, twipsToPixels(left, dpi_), twipsToPixels(top, dpi_), 0, 0,
+            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)) {
+        throw systemError(u"Cannot move the window");
+    }
+}
+
+RECT MainWindow::outerRectangle() const
+{
+    RECT outer {};
+    if (!GetWindowRect(window_, &outer)) {
+        throw systemError(u"Cannot read the window's size");
+    }
+    return outer;
+}
+
+float MainWindow::toTwips(int pixels) const
+{
+    return pixelsToTwips(pixels, dpi_);
 }
 
 } // namespace kelvaro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/form/Control.h"
+#include "core/form/FormsRuntime.h"
 #include "core/text/Text.h"
 
 #include <windows.h>
@@ -18,16 +19,17 @@ class RouteListBox;
 
 // The window built from mainWindowDefinition, its controls at their places
 // at the window's dots per inch, and its message dispatch: each event runs
-// the form's procedure for it.
-class MainWindow {
+// the form's procedure for it. It serves the code fields and its own place on
+// the screen.
+class MainWindow final : public CodeFields, public WindowPlacement {
 public:
     explicit MainWindow(HINSTANCE instance);
-    ~MainWindow();
+    ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
-    // Creates the window and its controls, lets form centre it, then shows
-    // it with the focus in the origin field.
+    // Lets form centre the window, then shows it with the focus in the
+    // origin field.
     void open(MainForm& form, int showCommand);
     // Handles messages until the program ends; returns its exit code.
     int run();
@@ -46,6 +48,10 @@ public:
     {
         return controls_[static_cast<std::size_t>(control)];
     }
+    Text codeText(Airport airport) override;
+    void setCodeText(Airport airport, const Text& text) override;
+    void setRouteHeader(const Text& text) override;
+
     RouteListBox& routeList() const
     {
         return *routeList_;
@@ -58,6 +64,10 @@ public:
     {
         return dpi_;
     }
+    TwipSize screenSize() override;
+    TwipRect workArea() override;
+    TwipSize windowSize() override;
+    void moveWindow(float left, float top) override;
 
 private:
     static LRESULT CALLBACK windowProcedure(
@@ -85,6 +95,8 @@ private:
     void resizeClientArea(int width, int height);
     bool moveFocusOnTab(const MSG& message);
     template <typename Procedure> void runProcedure(Procedure procedure);
+    RECT outerRectangle() const;
+    float toTwips(int pixels) const;
 
     HINSTANCE instance_;
     MainForm* form_ = nullptr;

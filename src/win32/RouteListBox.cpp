@@ -49,7 +49,7 @@ RouteListBox::~RouteListBox()
     SetWindowLongPtrW(listBox_, GWLP_USERDATA, 0);
 }
 
-void RouteListBox::append(ListEntry entry)
+void RouteListBox::appendRoute(ListEntry entry)
 {
     suspendRedraw();
     const std::size_t length = shownLength(entry);
@@ -61,7 +61,7 @@ void RouteListBox::append(ListEntry entry)
     }
 }
 
-void RouteListBox::clear()
+void RouteListBox::clearRoutes()
 {
     SendMessageW(listBox_, LB_RESETCONTENT, 0, 0);
     SendMessageW(listBox_, LB_SETHORIZONTALEXTENT, 0, 0);
@@ -77,6 +77,20 @@ void RouteListBox::clear()
     measuredLength_ = 0;
     tippedRow_.reset();
     tip_.tell(Text {});
+}
+
+int RouteListBox::routeCount()
+{
+    return static_cast<int>(entries_.size());
+}
+
+std::optional<ListEntry> RouteListBox::selectedRoute()
+{
+    const std::optional<std::size_t> row = selected();
+    if (!row) {
+        return std::nullopt;
+    }
+    return entries_[*row];
 }
 
 Text RouteListBox::shownText(std::size_t index) const
@@ -262,10 +276,13 @@ bool RouteListBox::isCopyKey(const MSG& message) const
         && GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_MENU) >= 0;
 }
 
-void RouteListBox::describe(Text description)
+// The outcome is told at once too: the focus is seldom on the list when a
+// query ends.
+void RouteListBox::describeRoutes(const Text& description)
 {
-    description_ = std::move(description);
+    description_ = description;
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, listBox_, OBJID_CLIENT, CHILDID_SELF);
+    announcer_.announce(GetParent(listBox_), description);
 }
 
 LRESULT CALLBACK RouteListBox::procedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
@@ -343,7 +360,8 @@ std::optional<std::size_t> RouteListBox::rowAt(LPARAM point) const
     if (y < 0 || height <= 0) {
         return std::nullopt;
     }
-    const auto row = static_cast<std::size_t>(SendMessageW(listBox_, LB_GETTOPINDEX, 0, 0) + y / height);
+    const auto row
+        = static_cast<std::size_t>(SendMessageW(listBox_, LB_GETTOPINDEX, 0, 0) + y / height);
     const auto shown = static_cast<std::size_t>(SendMessageW(listBox_, LB_GETCOUNT, 0, 0));
     if (row >= shown) {
         return std::nullopt;

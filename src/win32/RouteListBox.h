@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/form/FormsRuntime.h"
 #include "core/routes/ListEntry.h"
 #include "core/text/Text.h"
+#include "win32/Announcer.h"
 #include "win32/RowTip.h"
 
 #include <windows.h>
@@ -19,10 +21,10 @@ class RouteListAccessible;
 // and the entries it shows, which the window keeps, draws and names itself.
 // Appending sends the list box nothing: it is told the count, and drawn
 // again, by showPending.
-class RouteListBox {
+class RouteListBox final : public RouteList {
 public:
     RouteListBox(HWND listBox, const ControlColours& colours);
-    ~RouteListBox();
+    ~RouteListBox() override;
     RouteListBox(const RouteListBox&) = delete;
     RouteListBox& operator=(const RouteListBox&) = delete;
 
@@ -31,8 +33,12 @@ public:
         return listBox_;
     }
 
-    void append(ListEntry entry);
-    void clear();
+    void clearRoutes() override;
+    void appendRoute(ListEntry entry) override;
+    int routeCount() override;
+    std::optional<ListEntry> selectedRoute() override;
+    void describeRoutes(const Text& description) override;
+
     std::size_t size() const
     {
         return entries_.size();
@@ -68,7 +74,6 @@ public:
     {
         return description_;
     }
-    void describe(Text description);
 
 private:
     static LRESULT CALLBACK procedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam);
@@ -107,6 +112,7 @@ private:
     HFONT font_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     Text description_;
+    Announcer announcer_;
     RowTip tip_;
     std::optional<std::size_t> tippedRow_;
     // Made when a screen reader first asks for it; holds one reference.

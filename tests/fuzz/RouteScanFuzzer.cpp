@@ -138,15 +138,16 @@ void searchListsTheLinesBeforeALoss(
     }
     const RouteFile::Loss loss { lostAt, readFailed ? u"Input/output error" : u"" };
     HeadlessRuntime runtime(u"routes");
-    MainForm form(
-        runtime.services(), coarseNow, [&](const std::filesystem::path&, Text&) -> std::unique_ptr<RouteFile> {
+    MainForm form(runtime.services(), coarseNow,
+        [&](const std::filesystem::path&, Text&) -> std::unique_ptr<RouteFile> {
             return std::make_unique<RouteBytes>(readBytes, loss);
         });
     runtime.fields().type(Airport::Origin, codes.origin);
     runtime.fields().type(Airport::Destination, codes.destination);
     form.getRoute();
 
-    const Codes searched { runtime.fields().code(Airport::Origin), runtime.fields().code(Airport::Destination) };
+    const Codes searched { runtime.fields().code(Airport::Origin),
+        runtime.fields().code(Airport::Destination) };
     // The lines whose end was read before the loss, as the search read them.
     std::vector<ListEntry> expected;
     for (Found& found : everyLineTested(readBytes, 0, searched)) {
@@ -154,15 +155,18 @@ void searchListsTheLinesBeforeALoss(
             expected.push_back(std::move(found.entry));
         }
     }
-    require(runtime.routeList().entries().size() == expected.size(), "the search lists the lines read whole");
+    require(runtime.routeList().entries().size() == expected.size(),
+        "the search lists the lines read whole");
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        require(runtime.routeList().entries()[i] == expected[i].text, "the search lists the lines read whole");
+        require(runtime.routeList().entries()[i] == expected[i].text,
+            "the search lists the lines read whole");
         // Selecting an entry copies its route text whole, however short its prefix.
         runtime.routeList().select(static_cast<int>(i));
         form.copySelectedRoute();
         require(runtime.clipboard() == expected[i].routeText(), "the copy is the route text");
     }
-    require(runtime.hint().problemShown() == readFailed, "a failed read, and only that, is a problem");
+    require(
+        runtime.hint().problemShown() == readFailed, "a failed read, and only that, is a problem");
 }
 
 } // namespace

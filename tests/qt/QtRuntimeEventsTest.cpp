@@ -167,7 +167,8 @@ void QtRuntimeEventsTest::mouseClickInTheListCopiesTheRoute()
     const QRect second = list()->visualRect(list()->model()->index(1, 0));
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, second.center());
     QCOMPARE(clipboardText(), "ROUTE TWO");
-    QCOMPARE(window_->runtime.routeList().selectedRoute(), std::optional<int> { 1 });
+    QCOMPARE(window_->runtime.routeList().selectedRoute()->text,
+        window_->runtime.window().routeList().entry(1).text);
 }
 
 void QtRuntimeEventsTest::theSelectedRouteIsCopiedAgain_data()
@@ -233,7 +234,8 @@ void QtRuntimeEventsTest::theSelectedRouteIsCopiedAgain()
 void QtRuntimeEventsTest::longEntryIsShownCutAndCopiedWhole()
 {
     const QString route(20000, u'r');
-    window_->runtime.routeList().appendRoute({ kelvaro::toText(QStringLiteral("ABC,001 / ") + route), 10 });
+    window_->runtime.routeList().appendRoute(
+        { kelvaro::toText(QStringLiteral("ABC,001 / ") + route), 10 });
     QTRY_COMPARE(list()->model()->rowCount(), 1);
     const QString shown = list()->model()->index(0, 0).data().toString();
     QCOMPARE(shown.size(), 10001);
@@ -529,7 +531,7 @@ void QtRuntimeEventsTest::listWithoutMemoryForAnEntryKeepsTheEntriesItHolds()
     QVERIFY(listed > 0 && listed < lines);
     QCOMPARE(many.runtime.window().label(Control::HintLabel)->text(),
         QStringLiteral("Not enough memory to list every route: %1 listed").arg(listed));
-    QCOMPARE(many.runtime.routeList().route(listed - 1).text,
+    QCOMPARE(many.runtime.window().routeList().entry(listed - 1).text,
         kelvaro::Text(u"ABC,001 / ROUTE ") + kelvaro::toText(QString::number(listed - 1)));
 }
 

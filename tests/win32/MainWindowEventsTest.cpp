@@ -2,6 +2,7 @@
 
 #include "core/text/Utf8.h"
 #include "support/AllocationLimit.h"
+#include "win32/HintLabel.h"
 #include "win32/RouteListBox.h"
 
 #include <commctrl.h>
@@ -143,27 +144,27 @@ TEST_F(MainWindowEventsTest, GetTheRouteListsTheMatchingRoutesInFileOrder)
 TEST_F(MainWindowEventsTest, LongEntryIsKeptWholeUntilTheListIsCleared)
 {
     const Text route(20000, u'r');
-    runtime_->appendRoute({ u"ABC,001 / " + route, 10 });
-    EXPECT_EQ(runtime_->route(0).routeText(), route);
-    runtime_->clearRoutes();
-    runtime_->appendRoute({ u"ABC,001 / R", 10 });
-    EXPECT_EQ(runtime_->route(0).routeText(), u"R");
+    runtime_->window().routeList().appendRoute({ u"ABC,001 / " + route, 10 });
+    EXPECT_EQ(runtime_->window().routeList().entry(0).routeText(), route);
+    runtime_->window().routeList().clearRoutes();
+    runtime_->window().routeList().appendRoute({ u"ABC,001 / R", 10 });
+    EXPECT_EQ(runtime_->window().routeList().entry(0).routeText(), u"R");
 }
 
 TEST_F(MainWindowEventsTest, TheListScrollsSidewaysAsFarAsItsWidestEntry)
 {
-    runtime_->appendRoute({ u"ABC,001 / SHORT", 10 });
+    runtime_->window().routeList().appendRoute({ u"ABC,001 / SHORT", 10 });
     const HWND list = handleOf(Control::RouteList);
     RECT client {};
     GetClientRect(list, &client);
     EXPECT_LE(SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0), client.right);
-    runtime_->appendRoute({ u"ABC,002 / " + Text(400, u'W'), 10 });
+    runtime_->window().routeList().appendRoute({ u"ABC,002 / " + Text(400, u'W'), 10 });
     // The list widens as it is drawn again, at a pump.
     EXPECT_TRUE(processUntil([&] {
         runtime_->pumpEvents();
         return SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0) > 2 * client.right;
     }));
-    runtime_->clearRoutes();
+    runtime_->window().routeList().clearRoutes();
     EXPECT_EQ(SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0), 0);
 }
 
@@ -216,7 +217,7 @@ TEST_F(MainWindowEventsTest, AClickOnTheSelectedRouteOrACopyKeyCopiesItAgain)
             << "clipboard: " << toUtf8(clipboardText());
         setKey(VK_CONTROL, false);
     }
-    EXPECT_EQ(runtime_->selectedRoute(), 1);
+    EXPECT_EQ(runtime_->window().routeList().selectedRoute()->text, listEntry(1));
 }
 
 // Wrapped at the list's width by the tooltip, cut to the screen's height.
@@ -226,10 +227,10 @@ TEST_F(MainWindowEventsTest, ARowWiderThanTheListTellsItsEntryInATooltipThatFits
     while (longRoute.size() < 38000) {
         longRoute += u"ANEKI Y163 ";
     }
-    const Text entries[] = { u"ABC,001 / SHORT", u"ABC,002 / " + Text(300, u'W'),
-        u"ABC,003 / " + longRoute };
+    const Text entries[]
+        = { u"ABC,001 / SHORT", u"ABC,002 / " + Text(300, u'W'), u"ABC,003 / " + longRoute };
     for (const Text& entry : entries) {
-        runtime_->appendRoute({ entry, 10 });
+        runtime_->window().routeList().appendRoute({ entry, 10 });
     }
     window().routeList().showPending();
     HWND list = handleOf(Control::RouteList);
@@ -259,7 +260,7 @@ TEST_F(MainWindowEventsTest, ARowWiderThanTheListTellsItsEntryInATooltipThatFits
     RECT client {};
     GetClientRect(list, &client);
     EXPECT_LE(tip.right - tip.left, client.right + 2 * GetSystemMetrics(SM_CXBORDER) + 20);
-    runtime_->clearRoutes();
+    runtime_->window().routeList().clearRoutes();
     EXPECT_EQ(tipText(list), u"");
 }
 
@@ -333,7 +334,8 @@ TEST_F(MainWindowEventsTest, ACopyChangesTheClipboardOnce)
         static LRESULT CALLBACK procedure(HWND watcher, UINT message, WPARAM wParam, LPARAM lParam)
         {
             if (message == WM_CLIPBOARDUPDATE) {
-                SetWindowLongPtrW(watcher, GWLP_USERDATA, GetWindowLongPtrW(watcher, GWLP_USERDATA) + 1);
+                SetWindowLongPtrW(
+                    watcher, GWLP_USERDATA, GetWindowLongPtrW(watcher, GWLP_USERDATA) + 1);
                 return 0;
             }
             return DefWindowProcW(watcher, message, wParam, lParam);
@@ -379,7 +381,7 @@ TEST_F(MainWindowEventsTest, ALongPathIsShortenedInTheHintAndWholeInItsTooltip)
     const Problem problem { folder + u"\\kelvaro\\routes.txt", u"Path not found" };
     ASSERT_GT(wording(problem).size(), 300U);
 
-    runtime_->showProblem(problem);
+    runtime_->window().hint().showProblem(problem);
 
     const Text shown = textOf(Control::HintLabel);
     EXPECT_NE(shown.find(u'\u2026'), Text::npos) << toUtf8(shown);
@@ -390,8 +392,8 @@ TEST_F(MainWindowEventsTest, ALongPathIsShortenedInTheHintAndWholeInItsTooltip)
 
 TEST_F(MainWindowEventsTest, TheHintComesBackInItsOwnColourAfterAProblem)
 {
-    runtime_->showProblem({ {}, u"Cannot read it" });
-    runtime_->clearProblem();
+    runtime_->window().hint().showProblem({ {}, u"Cannot read it" });
+    runtime_->window().hint().clearProblem();
     EXPECT_EQ(labelTextColour(Control::HintLabel), RGB(0x00, 0x80, 0x80));
 }
 
@@ -410,7 +412,7 @@ TEST_F(MainWindowEventsTest, TheListTakesMoreEntriesThanASixteenBitCount)
     constexpr int entries = 40000;
     writeRoutes(numberedRoutes(entries));
     query(u"EDDF", u"EDDM", entries);
-    EXPECT_EQ(runtime_->routeCount(), entries);
+    EXPECT_EQ(runtime_->window().routeList().routeCount(), entries);
     EXPECT_EQ(listEntry(entries - 1), u"340,IFR / ROUTE 39999");
     pressKey(handleOf(Control::RouteList), VK_END);
     EXPECT_TRUE(processUntil([] { return clipboardText() == u"ROUTE 39999"; }))
@@ -430,7 +432,7 @@ TEST_F(MainWindowEventsTest, AListWithoutMemoryForAnEntryKeepsTheEntriesItHolds)
         ASSERT_TRUE(processUntil(
             [&] { return textOf(Control::HintLabel).starts_with(u"Not enough memory"); }));
     }
-    const int listed = runtime_->routeCount();
+    const int listed = runtime_->window().routeList().routeCount();
     EXPECT_GT(listed, 0);
     EXPECT_LT(listed, lines);
     EXPECT_EQ(toUtf8(textOf(Control::HintLabel)),
@@ -444,11 +446,11 @@ TEST_F(MainWindowEventsTest, TheListKeepsItsSelectionAndTopRowAsItGrows)
     const HWND list = handleOf(Control::RouteList);
     const auto append = [&](int entries) {
         for (int entry = 0; entry < entries; ++entry) {
-            runtime_->appendRoute({ u"ABC,001 / ROUTE", 10 });
+            runtime_->window().routeList().appendRoute({ u"ABC,001 / ROUTE", 10 });
         }
         return processUntil([&] {
             runtime_->pumpEvents();
-            return listCount() == runtime_->routeCount();
+            return listCount() == runtime_->window().routeList().routeCount();
         });
     };
     ASSERT_TRUE(append(100));

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "win32/RouteListBox.h"
 #include "win32/WideText.h"
 
 #include <cstring>
@@ -16,7 +17,7 @@ void MainWindowFixture::SetUp()
     std::filesystem::create_directories(directory_);
     writeRoutes(sampleRoutes);
     runtime_ = std::make_unique<Win32Runtime>(GetModuleHandleW(nullptr), directory_.u16string());
-    form_ = std::make_unique<MainForm>(*runtime_);
+    form_ = std::make_unique<MainForm>(runtime_->services());
     runtime_->start(*form_, SW_SHOWNORMAL);
     processPending();
     // A quit an earlier test in this process left behind is not this one's.
@@ -95,7 +96,7 @@ int MainWindowFixture::listCount() const
 
 Text MainWindowFixture::listEntry(int index) const
 {
-    return runtime_->route(index).text;
+    return runtime_->window().routeList().entry(static_cast<std::size_t>(index)).text;
 }
 
 void MainWindowFixture::query(const Text& origin, const Text& destination, int expectedEntries)

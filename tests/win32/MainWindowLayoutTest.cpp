@@ -1,4 +1,6 @@
 #include "MainWindowFixture.h"
+
+#include "core/form/WindowDefinition.h"
 #include "support/ExpectedLayout.h"
 #include "win32/RouteListBox.h"
 #include "win32/WideText.h"
@@ -220,8 +222,8 @@ public:
         std::vector<bool> columns(width);
         for (int x = 0; x < width; ++x) {
             for (int y = 1; y < height - 1; ++y) {
-                columns[static_cast<std::size_t>(x)] = columns[static_cast<std::size_t>(x)]
-                    || at(x, y) != background;
+                columns[static_cast<std::size_t>(x)]
+                    = columns[static_cast<std::size_t>(x)] || at(x, y) != background;
             }
         }
         return columns;
@@ -270,7 +272,7 @@ TEST_F(MainWindowLayoutTest, DrawsARowInTheListsColoursOrHighlightedAndItsFocus)
         { "selected", ODS_SELECTED, GetSysColor(COLOR_HIGHLIGHT) },
         { "focused", ODS_FOCUS, RGB(0xFF, 0xFF, 0xC0) },
     };
-    runtime_->appendRoute({ u"ABC,001 / ROUTE", 10 });
+    runtime_->window().routeList().appendRoute({ u"ABC,001 / ROUTE", 10 });
     RowPicture picture;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -308,8 +310,8 @@ TEST_F(MainWindowLayoutTest, DrawsItsTextReallyBold)
 // A tab is expanded to the next tab stop, as on Linux, not drawn as a glyph.
 TEST_F(MainWindowLayoutTest, DrawsATabInARouteAsAGap)
 {
-    runtime_->appendRoute({ u"ABC,001 / A B", 10 });
-    runtime_->appendRoute({ u"ABC,001 / A\tB", 10 });
+    runtime_->window().routeList().appendRoute({ u"ABC,001 / A B", 10 });
+    runtime_->window().routeList().appendRoute({ u"ABC,001 / A\tB", 10 });
     window().routeList().showPending();
     const COLORREF background = RGB(0xFF, 0xFF, 0xC0);
     RowPicture picture;
@@ -342,7 +344,7 @@ TEST_F(MainWindowLayoutTest, TheListShowsAFocusFrameWhileItHasTheFocusEmptyOrNot
     for (const int rows : { 0, 3 }) {
         SCOPED_TRACE(rows);
         for (int row = 0; row < rows; ++row) {
-            runtime_->appendRoute({ u"ABC,001 / ROUTE", 10 });
+            runtime_->window().routeList().appendRoute({ u"ABC,001 / ROUTE", 10 });
         }
         window().routeList().showPending();
         SetFocus(list);

@@ -8,13 +8,12 @@ namespace kelvaro {
 void MainForm::copySelectedRoute()
 {
     try {
-        const std::optional<int> selected = runtime_.routeList.selectedRoute();
+        const std::optional<ListEntry> selected = runtime_.routeList.selectedRoute();
         if (!selected) {
             return;
         }
         // The route text as the entry was made, also when its prefix is short.
-        const ListEntry entry = runtime_.routeList.route(*selected);
-        runtime_.clipboard.copyToClipboard(Text(entry.routeText()));
+        runtime_.clipboard.copyToClipboard(Text(selected->routeText()));
     } catch (const RuntimeError& error) {
         showFailure({ {}, error.message() });
     } catch (const std::bad_alloc&) {

@@ -50,10 +50,9 @@ public:
     virtual void clearRoutes() = 0;
     virtual void appendRoute(ListEntry entry) = 0;
     virtual int routeCount() = 0;
-    // The index of the selected route, at the same cost at any list length;
+    // The selected route's entry, at the same cost at any list length;
     // nothing while none is selected.
-    virtual std::optional<int> selectedRoute() = 0;
-    virtual ListEntry route(int index) = 0;
+    virtual std::optional<ListEntry> selectedRoute() = 0;
     // What the list holds after a query, for assistive technology to tell;
     // nothing on the screen changes.
     virtual void describeRoutes(const Text& description) = 0;

@@ -68,7 +68,8 @@ void MainForm::describeOutcome(const std::optional<Problem>& problem)
 
 void MainForm::upperCaseField(Airport airport)
 {
-    runtime_.codeFields.setCodeText(airport, runtime_.program.upperCase(runtime_.codeFields.codeText(airport)));
+    runtime_.codeFields.setCodeText(
+        airport, runtime_.program.upperCase(runtime_.codeFields.codeText(airport)));
 }
 
 } // namespace kelvaro

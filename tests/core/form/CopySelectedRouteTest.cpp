@@ -44,7 +44,7 @@ TEST_P(CopySelectedRouteTest, PutsTheSelectedEntrysRouteTextAloneOnTheClipboard)
     EXPECT_EQ(clipboardCalls, c.copies ? copying : std::vector<std::string> {});
     // The selection is asked for, not looked for entry by entry.
     EXPECT_TRUE(runtime.callsTo("routeCount").empty());
-    EXPECT_LE(runtime.callsTo("route").size(), 1U);
+    EXPECT_EQ(runtime.callsTo("selectedRoute").size(), 1U);
 }
 
 const std::vector<ListEntry> threeEntries { { u"111,111 / A", 10 }, { u"222,222 / B", 10 },
@@ -135,7 +135,6 @@ TEST_P(FailingServiceInTheCopyTest, EndsTheCopyAndShowsTheProblem)
 
 INSTANTIATE_TEST_SUITE_P(Services, FailingServiceInTheCopyTest,
     ::testing::Values(FailingCopyCase { "SelectedRoute", "selectedRoute", u"earlier" },
-        FailingCopyCase { "Route", "route", u"earlier" },
         FailingCopyCase { "CopyToClipboard", "copyToClipboard", u"earlier" }),
     testing::CaseName {});
 

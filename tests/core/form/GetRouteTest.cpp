@@ -171,7 +171,8 @@ TEST(FailingServiceInTheSearchTest, FailedAppendLosesOnlyThatEntry)
     const std::vector<std::string> expected { routeEntry("R1"), routeEntry("R3") };
     EXPECT_EQ(testing::utf8(runtime.routeList().entries()), expected);
     EXPECT_EQ(runtime.pumpCount(), 2 + 3);
-    EXPECT_EQ(utf8(runtime.hint().text()), "1 route could not be added to the list: appendRoute failed");
+    EXPECT_EQ(
+        utf8(runtime.hint().text()), "1 route could not be added to the list: appendRoute failed");
     EXPECT_EQ(utf8(runtime.routeList().listDescription()),
         "2 routes: 1 route could not be added to the list: appendRoute failed");
 }

@@ -67,7 +67,8 @@ TEST(HostileRouteFileTest, LinkToARegularFileIsRead)
 
     form.getRoute();
 
-    EXPECT_EQ(testing::utf8(runtime.routeList().entries()), std::vector<std::string> { routeEntry("R") });
+    EXPECT_EQ(
+        testing::utf8(runtime.routeList().entries()), std::vector<std::string> { routeEntry("R") });
 }
 
 // The file is mapped while it is read: pages it no longer has must not end

@@ -54,7 +54,8 @@ protected:
 
 Action typing(Airport field, Text text)
 {
-    return [field, text](ScriptedRuntime& runtime, MainForm&) { runtime.fields().type(field, text); };
+    return
+        [field, text](ScriptedRuntime& runtime, MainForm&) { runtime.fields().type(field, text); };
 }
 
 const Action doubleClickInTheOrigin

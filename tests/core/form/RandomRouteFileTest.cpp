@@ -213,7 +213,9 @@ TEST(RandomRouteFileTest, QueryEndsWhateverTheUserDoesAtItsPumps)
         MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
         runtime.fields().type(Airport::Origin, fromUtf8(codes[0]));
         const std::vector<std::function<void()>> actions {
-            [&] { runtime.fields().type(Airport::Origin, fromUtf8(codes[random.below(2)].substr(1))); },
+            [&] {
+                runtime.fields().type(Airport::Origin, fromUtf8(codes[random.below(2)].substr(1)));
+            },
             [&] { runtime.fields().type(Airport::Destination, fromUtf8(random.code())); },
             [&] { form.emptyField(Airport::Origin); },
             [&] { form.emptyField(Airport::Destination); },

@@ -47,7 +47,8 @@ TEST_F(RouteFilePathQueryTest, AFolderNamedInLatin1BytesOpensItsRouteFile)
     fs::create_directory(folder);
     std::ofstream(folder / "routes.txt", std::ios::binary) << routeLine("EDDF", "EDDM", "R1");
 
-    EXPECT_EQ(utf8(queryIn(folder).routeList().entries()), std::vector<std::string> { routeEntry("R1") });
+    EXPECT_EQ(
+        utf8(queryIn(folder).routeList().entries()), std::vector<std::string> { routeEntry("R1") });
     EXPECT_FALSE(runtime_->hint().problemShown());
 
     fs::remove(folder / "routes.txt");

@@ -64,7 +64,8 @@ TEST_P(RouteSearchTest, Utf16FileGivesTheSameEntries)
 
         form.getRoute();
 
-        EXPECT_EQ(testing::utf8(runtime.routeList().entries()), c.entries) << (bigEndian ? "big" : "little");
+        EXPECT_EQ(testing::utf8(runtime.routeList().entries()), c.entries)
+            << (bigEndian ? "big" : "little");
         EXPECT_TRUE(runtime.callsTo("showProblem").empty());
     }
 }
@@ -270,8 +271,8 @@ TEST_P(OutOfMemoryTest, StopsTheSearchKeepingTheRoutesListed)
     EXPECT_EQ(testing::utf8(runtime.routeList().entries()),
         (std::vector<std::string> { routeEntry("R1"), routeEntry("R2") }));
     EXPECT_EQ(runtime.hint().text(), u"Not enough memory to list every route: 2 listed");
-    EXPECT_EQ(
-        runtime.routeList().listDescription(), u"2 routes: Not enough memory to list every route: 2 listed");
+    EXPECT_EQ(runtime.routeList().listDescription(),
+        u"2 routes: Not enough memory to list every route: 2 listed");
     EXPECT_FALSE(runtime.routeFile().isOpen());
 }
 
