@@ -141,16 +141,16 @@ INSTANTIATE_TEST_SUITE_P(Services, FailingServiceInTheCopyTest,
 TEST(CopySelectedRouteWithoutMemoryTest, LeavesTheClipboardAsItWasAndSaysWhy)
 {
     ScriptedRuntime runtime;
-    MainForm form(runtime, testing::pumpAfterEveryMatch());
-    runtime.setEntries({ { u"111,111 / A", 10 } });
-    runtime.select(0);
+    MainForm form(runtime.services(), testing::pumpAfterEveryMatch());
+    runtime.routeList().setEntries({ { u"111,111 / A", 10 } });
+    runtime.routeList().select(0);
     runtime.putOnClipboard(u"earlier");
     runtime.runOutOfMemoryOn("copyToClipboard", 1);
 
     form.copySelectedRoute();
 
     EXPECT_EQ(runtime.clipboard(), u"earlier");
-    EXPECT_EQ(runtime.hint(), u"Not enough memory to copy the route");
+    EXPECT_EQ(runtime.hint().text(), u"Not enough memory to copy the route");
 }
 
 } // namespace
