@@ -18,10 +18,6 @@ class HintLabel final : public Hint {
 public:
     HintLabel(HWND label, AccessibleAnnotations& annotations);
 
-    HWND handle() const
-    {
-        return label_;
-    }
     bool showsProblem() const
     {
         return problemShown_;

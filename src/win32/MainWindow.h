@@ -60,10 +60,6 @@ public:
     {
         return *hint_;
     }
-    UINT dpi() const
-    {
-        return dpi_;
-    }
     TwipSize screenSize() override;
     TwipRect workArea() override;
     TwipSize windowSize() override;

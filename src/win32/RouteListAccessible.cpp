@@ -349,8 +349,7 @@ HRESULT RouteListAccessible::accNavigate(long direction, VARIANT start, VARIANT*
         });
 }
 
-// The system's object finds the list; the row under the point is found here,
-// by the rows' height, as LB_ITEMFROMPOINT tells only sixteen bits of a row.
+// The system's object finds the list; the list finds the row under the point.
 HRESULT RouteListAccessible::accHitTest(long left, long top, VARIANT* child)
 {
     if (system_ == nullptr) {
@@ -362,13 +361,8 @@ HRESULT RouteListAccessible::accHitTest(long left, long top, VARIANT* child)
     }
     POINT point { left, top };
     ScreenToClient(listBox_, &point);
-    const LRESULT height = SendMessageW(listBox_, LB_GETITEMHEIGHT, 0, 0);
-    if (point.y >= 0 && height > 0) {
-        const long row = static_cast<long>(SendMessageW(listBox_, LB_GETTOPINDEX, 0, 0))
-            + point.y / static_cast<long>(height);
-        if (row < shownRows()) {
-            *child = childVariant(row + 1);
-        }
+    if (const std::optional<std::size_t> row = list_->rowAt(point.y)) {
+        *child = childVariant(static_cast<long>(*row) + 1);
     }
     return S_OK;
 }

@@ -95,11 +95,20 @@ std::optional<ListEntry> RouteListBox::selectedRoute()
 
 Text RouteListBox::shownText(std::size_t index) const
 {
+    Text cut;
+    return shownIn(index, cut);
+}
+
+// Rows are drawn and measured often: an entry short enough is shown as it
+// is, without a copy; only a cut one is made, in cut.
+const Text& RouteListBox::shownIn(std::size_t index, Text& cut) const
+{
     const Text& text = entries_[index].text;
     if (text.size() <= longestShownEntry) {
         return text;
     }
-    return text.substr(0, longestShownEntry) + Text(entryCut);
+    cut = text.substr(0, longestShownEntry) + Text(entryCut);
+    return cut;
 }
 
 std::optional<std::size_t> RouteListBox::selected() const
@@ -135,6 +144,9 @@ void RouteListBox::showPending()
 
 void RouteListBox::showPendingIfDue()
 {
+    if (!redrawSuspended_) {
+        return;
+    }
     const ULONGLONG interval = std::max(redrawIntervalMs, entries_.size() / entriesPerRedrawMs);
     if (GetTickCount64() - lastRedraw_ >= interval) {
         showPending();
@@ -173,7 +185,8 @@ void RouteListBox::widenToLongestRow()
 
 int RouteListBox::shownWidth(std::size_t row) const
 {
-    const Text shown = shownText(row);
+    Text cut;
+    const Text& shown = shownIn(row, cut);
     HDC context = GetDC(listBox_);
     const HGDIOBJ previousFont = SelectObject(context, font_);
     RECT needed {};
@@ -236,7 +249,8 @@ void RouteListBox::drawRow(const DRAWITEMSTRUCT& item) const
         context, isSelected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : colours_.text(Control::RouteList));
     SetBkMode(context, TRANSPARENT);
     const HGDIOBJ previousFont = SelectObject(context, font_);
-    const Text shown = shownText(item.itemID);
+    Text cut;
+    const Text& shown = shownIn(item.itemID, cut);
     RECT text = row;
     text.left += margin();
     DrawTextW(context, wide(shown), static_cast<int>(shown.size()), &text, rowFormat);
@@ -343,7 +357,7 @@ std::optional<LRESULT> RouteListBox::answerObjectRequest(WPARAM wParam, LPARAM l
 void RouteListBox::followPointer(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_MOUSEMOVE) {
-        const std::optional<std::size_t> row = rowAt(lParam);
+        const std::optional<std::size_t> row = rowAt(GET_Y_LPARAM(lParam));
         if (row != tippedRow_) {
             tippedRow_ = row;
             tip_.tell(row && isWiderThanList(*row) ? entries_[*row].text : Text {});
@@ -353,9 +367,8 @@ void RouteListBox::followPointer(UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 // Worked out from the rows' height: LB_ITEMFROMPOINT gives only 16 bits.
-std::optional<std::size_t> RouteListBox::rowAt(LPARAM point) const
+std::optional<std::size_t> RouteListBox::rowAt(int y) const
 {
-    const int y = GET_Y_LPARAM(point);
     const auto height = SendMessageW(listBox_, LB_GETITEMHEIGHT, 0, 0);
     if (y < 0 || height <= 0) {
         return std::nullopt;

@@ -39,10 +39,6 @@ public:
     std::optional<ListEntry> selectedRoute() override;
     void describeRoutes(const Text& description) override;
 
-    std::size_t size() const
-    {
-        return entries_.size();
-    }
     const ListEntry& entry(std::size_t index) const
     {
         return entries_[index];
@@ -50,6 +46,8 @@ public:
     // The entry as its row shows it: cut after longestShownEntry characters.
     Text shownText(std::size_t index) const;
     std::optional<std::size_t> selected() const;
+    // The row shown at y of the list's client area, if any.
+    std::optional<std::size_t> rowAt(int y) const;
 
     // Shows the entries appended since the last time and draws the list
     // again; ...IfDue only when the last time is long enough ago for the
@@ -85,9 +83,9 @@ private:
     void dropAccessible();
     // Shows the tooltip of the row under the pointer.
     void followPointer(UINT message, WPARAM wParam, LPARAM lParam);
-    std::optional<std::size_t> rowAt(LPARAM point) const;
     bool isWiderThanList(std::size_t row) const;
     int shownWidth(std::size_t row) const;
+    const Text& shownIn(std::size_t index, Text& cut) const;
     void suspendRedraw();
     // Brings the list box's count up to the entries held, keeping the
     // selected row and the row at the top.
