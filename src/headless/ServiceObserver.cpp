@@ -16,11 +16,6 @@ std::string argumentText(Airport airport)
     return airport == Airport::Origin ? "origin" : "destination";
 }
 
-std::string argumentText(int number)
-{
-    return std::to_string(number);
-}
-
 // Six significant digits, enough to tell positions apart.
 std::string argumentText(float number)
 {

@@ -21,7 +21,6 @@ protected:
 
 std::string argumentText(const Text& text);
 std::string argumentText(Airport airport);
-std::string argumentText(int number);
 std::string argumentText(float number);
 
 // Tells the observer, where there is one, of a call to the service.

@@ -7,7 +7,6 @@
 #include "qt/MainWindow.h"
 #include "qt/QtRouteList.h"
 #include "qt/QtText.h"
-#include "qt/RouteListModel.h"
 #include "qt/RouteListView.h"
 
 #include <QClipboard>

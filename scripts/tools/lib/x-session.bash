@@ -62,6 +62,12 @@ clipboard_is() {
     [ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
 }
 
+# copied_elsewhere: another program takes the clipboard.
+copied_elsewhere() {
+    printf elsewhere | xclip -selection clipboard
+    wait_for 10 clipboard_is elsewhere
+}
+
 expected_layout="$(dirname "${BASH_SOURCE[0]}")/../../../tests/support/expected-layout.tsv"
 
 # layout_of ROW: left, top, width and height of a row of the layout table
