@@ -18,24 +18,27 @@ endif()
 
 # The protections that Debian builds its own packages with (dpkg-buildflags,
 # hardening=+all), for the release builds: FORTIFY_SOURCE needs optimisation.
-if(KELVARO_HARDEN AND NOT WIN32)
-    target_compile_options(kelvaro_options INTERFACE
-        -fstack-protector-strong -fstack-clash-protection
-        -U_FORTIFY_SOURCE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-D_FORTIFY_SOURCE=2>)
-    if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|i.86")
-        target_compile_options(kelvaro_options INTERFACE -fcf-protection)
+# On Windows the stack protector only: the image's own flags give the rest, and
+# mingw links the protector's support when the flag reaches the link too.
+if(KELVARO_HARDEN)
+    target_compile_options(kelvaro_options INTERFACE -fstack-protector-strong)
+    if(WIN32)
+        target_link_options(kelvaro_options INTERFACE -fstack-protector-strong)
+    else()
+        target_compile_options(kelvaro_options INTERFACE -fstack-clash-protection
+            -U_FORTIFY_SOURCE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-D_FORTIFY_SOURCE=2>)
+        if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|i.86")
+            target_compile_options(kelvaro_options INTERFACE -fcf-protection)
+        endif()
+        target_link_options(kelvaro_options INTERFACE -Wl,-z,relro -Wl,-z,now)
+        include(CheckPIESupported)
+        check_pie_supported()
+        set(CMAKE_POSITION_INDEPENDENT_CODE ON)
     endif()
-    target_link_options(kelvaro_options INTERFACE -Wl,-z,relro -Wl,-z,now)
-    include(CheckPIESupported)
-    check_pie_supported()
-    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 endif()
 
-# The fuzz targets' build: the core instrumented for libFuzzer, under ASan and
-# UBSan; each fuzz target links libFuzzer's main itself.
+# The fuzz targets' build, under the sanitizers as well: the core
+# instrumented for libFuzzer; each fuzz target links libFuzzer's main itself.
 if(KELVARO_FUZZ)
-    target_compile_options(kelvaro_options INTERFACE
-        -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
-        -fno-omit-frame-pointer)
-    target_link_options(kelvaro_options INTERFACE -fsanitize=address,undefined)
+    target_compile_options(kelvaro_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
