@@ -2,6 +2,7 @@
 
 #include "qt/FittedToolTip.h"
 #include "qt/RouteListModel.h"
+#include "qt/VisibleFocusStyle.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -16,8 +17,6 @@
 namespace kelvaro {
 
 namespace {
-
-constexpr int focusFrameWidth = 2;
 
 // Every row is as wide as the one with the most characters, so the list
 // scrolls sideways as far as the longest route reaches; the view asks one
@@ -130,10 +129,7 @@ void RouteListView::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(viewport());
-    painter.setPen(QPen(palette().color(QPalette::Text), focusFrameWidth));
-    painter.setBrush(Qt::NoBrush);
-    const qreal inset = focusFrameWidth / 2.0;
-    painter.drawRect(QRectF(viewport()->rect()).adjusted(inset, inset, -inset, -inset));
+    drawFocusFrame(painter, viewport()->rect(), palette().color(QPalette::Text));
 }
 
 void RouteListView::focusInEvent(QFocusEvent* event)

@@ -7,8 +7,13 @@
 
 namespace kelvaro {
 
-namespace {
-constexpr int focusFrameWidth = 2;
+void drawFocusFrame(QPainter& painter, const QRect& rect, const QColor& colour)
+{
+    constexpr int width = 2;
+    painter.setPen(QPen(colour, width));
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = width / 2.0;
+    painter.drawRect(QRectF(rect).adjusted(inset, inset, -inset, -inset));
 }
 
 VisibleFocusStyle::VisibleFocusStyle()
@@ -24,11 +29,8 @@ void VisibleFocusStyle::drawControl(ControlElement element, const QStyleOption* 
         return;
     }
     painter->save();
-    painter->setPen(QPen(option->palette.color(QPalette::ButtonText), focusFrameWidth));
-    painter->setBrush(Qt::NoBrush);
-    const qreal inset = focusFrameWidth / 2.0;
-    painter->drawRect(QRectF(subElementRect(SE_PushButtonFocusRect, option, widget))
-                          .adjusted(inset, inset, -inset, -inset));
+    drawFocusFrame(*painter, subElementRect(SE_PushButtonFocusRect, option, widget),
+        option->palette.color(QPalette::ButtonText));
     painter->restore();
 }
 

@@ -1,8 +1,16 @@
 #pragma once
 
+#include <QColor>
 #include <QProxyStyle>
+#include <QRect>
+
+class QPainter;
 
 namespace kelvaro {
+
+// The frame that shows the focus, on the buttons and on the route list: two
+// pixels of colour just inside rect.
+void drawFocusFrame(QPainter& painter, const QRect& rect, const QColor& colour);
 
 // The application's style, but a button with the focus shows it plainly: a
 // frame in the button's text colour whenever it has the focus, where the

@@ -27,6 +27,10 @@ std::vector<std::string_view> linesOf(std::string_view bytes, bool withMark)
     return lines;
 }
 
+namespace {
+
+// The lines of a UTF-16 file after its byte-order mark, split the same way
+// at units, an odd last byte part of the last line.
 std::vector<std::string_view> utf16LinesOf(std::string_view bytes, bool bigEndian)
 {
     bytes.remove_prefix(2);
@@ -53,6 +57,8 @@ std::vector<std::string_view> utf16LinesOf(std::string_view bytes, bool bigEndia
     return lines;
 }
 
+} // namespace
+
 std::vector<MatchingLine> matchingLines(
     std::string_view bytes, TextView origin, TextView destination, bool withMark)
 {
@@ -76,22 +82,12 @@ std::vector<MatchingLine> matchingLines(
     return matching;
 }
 
-std::vector<ListEntry> listEntriesLineByLine(
-    std::string_view bytes, TextView origin, TextView destination, bool withMark)
-{
-    std::vector<ListEntry> entries;
-    for (const MatchingLine& line : matchingLines(bytes, origin, destination, withMark)) {
-        entries.push_back(listEntry(line.text));
-    }
-    return entries;
-}
-
 std::vector<Text> entriesLineByLine(
     std::string_view bytes, TextView origin, TextView destination, bool withMark)
 {
     std::vector<Text> texts;
-    for (ListEntry& entry : listEntriesLineByLine(bytes, origin, destination, withMark)) {
-        texts.push_back(std::move(entry.text));
+    for (const MatchingLine& line : matchingLines(bytes, origin, destination, withMark)) {
+        texts.push_back(listEntry(line.text).text);
     }
     return texts;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/routes/ListEntry.h"
 #include "core/text/Text.h"
 
 #include <string_view>
@@ -12,10 +11,6 @@ namespace kelvaro::testing {
 // lone CR, after a UTF-8 byte-order mark at the start when withMark is set.
 std::vector<std::string_view> linesOf(std::string_view bytes, bool withMark = true);
 
-// The lines of a UTF-16 file after its byte-order mark, split the same way
-// at units, an odd last byte part of the last line.
-std::vector<std::string_view> utf16LinesOf(std::string_view bytes, bool bigEndian);
-
 // The lines that match origin and destination when each is read as text and
 // tested on its own: their bytes and their text. With withMark, bytes that
 // start with a UTF-16 byte-order mark are read as UTF-16.
@@ -26,10 +21,8 @@ struct MatchingLine {
 std::vector<MatchingLine> matchingLines(
     std::string_view bytes, TextView origin, TextView destination, bool withMark = true);
 
-// The entries that the route rules give when every line is read as text and
-// tested one by one, and their texts alone.
-std::vector<ListEntry> listEntriesLineByLine(
-    std::string_view bytes, TextView origin, TextView destination, bool withMark = true);
+// The texts of the entries that the route rules give when every line is read
+// as text and tested one by one.
 std::vector<Text> entriesLineByLine(
     std::string_view bytes, TextView origin, TextView destination, bool withMark = true);
 
