@@ -1,11 +1,10 @@
 #include "qt/RouteListModel.h"
 
 #include "core/form/WindowDefinition.h"
+#include "core/routes/EntryMemory.h"
 #include "qt/QtText.h"
 
 #include <algorithm>
-
-#include <malloc.h>
 
 namespace kelvaro {
 
@@ -15,9 +14,6 @@ constexpr qint64 shortestBatchIntervalMs = 50;
 // A batch's layout costs about 0.15 microseconds per row; one batch per
 // microsecond per row keeps that below a sixth of the time the list fills.
 constexpr qint64 rowsPerBatchIntervalMs = 1000;
-// The allocator keeps the memory of freed entries for the next ones; after
-// a list this long it is handed back.
-constexpr std::size_t longList = 10000;
 
 } // namespace
 
@@ -55,15 +51,11 @@ void RouteListModel::clear()
 {
     batchTimer_.stop();
     beginResetModel();
-    const bool wasLong = entries_.size() >= longList;
-    std::vector<ListEntry>().swap(entries_);
+    releaseEntries(entries_);
     shownCount_ = 0;
     longestRow_ = 0;
     longestSize_ = 0;
     endResetModel();
-    if (wasLong) {
-        malloc_trim(0);
-    }
 }
 
 void RouteListModel::append(ListEntry entry)

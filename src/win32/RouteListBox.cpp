@@ -1,6 +1,7 @@
 #include "win32/RouteListBox.h"
 
 #include "core/form/WindowDefinition.h"
+#include "core/routes/EntryMemory.h"
 #include "win32/ControlColours.h"
 #include "win32/RouteListAccessible.h"
 #include "win32/WideText.h"
@@ -13,8 +14,6 @@ namespace kelvaro {
 
 namespace {
 
-// Clearing a list this long gives its memory back to the system.
-constexpr std::size_t longList = 10000;
 constexpr UINT rowFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_EXPANDTABS;
 // While a query fills the list it draws itself this often.
 constexpr ULONGLONG redrawIntervalMs = 100;
@@ -65,13 +64,7 @@ void RouteListBox::clearRoutes()
 {
     SendMessageW(listBox_, LB_RESETCONTENT, 0, 0);
     SendMessageW(listBox_, LB_SETHORIZONTALEXTENT, 0, 0);
-    const bool wasLong = entries_.size() >= longList;
-    std::vector<ListEntry>().swap(entries_);
-    if (wasLong) {
-        // The entries' memory goes back to the system rather than waiting
-        // in the heap for the next long list.
-        HeapCompact(GetProcessHeap(), 0);
-    }
+    releaseEntries(entries_);
     longestRow_ = 0;
     longestLength_ = 0;
     measuredLength_ = 0;
