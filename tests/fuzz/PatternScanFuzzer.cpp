@@ -29,7 +29,7 @@ std::uint64_t placesOneByOne(const char* step, const ScanPattern& pattern)
         for (std::size_t byte = 0; byte < 3; ++byte) {
             framed = framed && place[pattern.offsets[byte]] == pattern.bytes[byte];
         }
-        if (framed || (pattern.orNonAscii && static_cast<unsigned char>(*place) >= 0x80)) {
+        if (framed) {
             places |= std::uint64_t { 1 } << i;
         }
     }
@@ -66,7 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace kelvaro;
     FuzzedDataProvider input(data, size);
-    const bool linePrefix = input.ConsumeBool();
     const std::size_t start = input.ConsumeIntegralInRange<std::size_t>(0, 127);
     std::string literal = input.ConsumeRandomLengthString(8);
     if (literal.empty()) {
@@ -77,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char* const end = bytes.data() + bytes.size();
     const char* const from = bytes.data() + std::min(start, bytes.size());
 
-    const ScanPattern pattern = linePrefix ? linePrefixPattern(literal) : textPattern(literal);
+    const ScanPattern pattern = textPattern(literal);
     const std::vector<PatternScan> scans = everyPatternScan();
     // The first, plain scan leaves every place to its caller: it is the one-by-one check.
     for (auto scan = scans.begin() + 1; scan != scans.end(); ++scan) {

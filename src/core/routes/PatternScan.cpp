@@ -27,7 +27,6 @@ const char* sse2Scan(
     const __m128i first = _mm_set1_epi8(pattern.bytes[0]);
     const __m128i second = _mm_set1_epi8(pattern.bytes[1]);
     const __m128i third = _mm_set1_epi8(pattern.bytes[2]);
-    const __m128i nonAscii = _mm_set1_epi8(pattern.orNonAscii ? static_cast<char>(0x80) : 0);
     const auto load = [](const char* bytes) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
     };
@@ -36,8 +35,7 @@ const char* sse2Scan(
             = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(load(place + pattern.offsets[0]), first),
                                 _mm_cmpeq_epi8(load(place + pattern.offsets[1]), second)),
                 _mm_cmpeq_epi8(load(place + pattern.offsets[2]), third));
-        return std::uint64_t { static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(framed, _mm_and_si128(load(place), nonAscii)))) };
+        return std::uint64_t { static_cast<unsigned>(_mm_movemask_epi8(framed)) };
     };
     for (; end - from >= static_cast<std::ptrdiff_t>(64 + pattern.reach()); from += 64) {
         _mm_prefetch(from + readAhead, _MM_HINT_T0);
@@ -53,8 +51,7 @@ const char* sse2Scan(
 #endif
 
 #ifdef KELVARO_AVX2
-template <bool orNonAscii>
-__attribute__((target("avx2"))) const char* avx2ScanFor(
+__attribute__((target("avx2"))) const char* avx2Scan(
     const char* from, const char* end, const ScanPattern& pattern, std::uint64_t& places)
 {
     const __m256i first = _mm256_set1_epi8(pattern.bytes[0]);
@@ -68,38 +65,24 @@ __attribute__((target("avx2"))) const char* avx2ScanFor(
     for (; end - from >= static_cast<std::ptrdiff_t>(64 + c); from += 64) {
         _mm_prefetch(from + readAhead, _MM_HINT_T0);
         std::uint32_t framed[2];
-        std::uint32_t high[2];
         for (int half = 0; half < 2; ++half) {
             const char* const place = from + 32 * half;
-            const __m256i atFirst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(place + a));
             framed[half] = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_and_si256(
-                _mm256_and_si256(_mm256_cmpeq_epi8(atFirst, first),
+                _mm256_and_si256(
+                    _mm256_cmpeq_epi8(
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(place + a)), first),
                     _mm256_cmpeq_epi8(
                         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(place + b)), second)),
                 _mm256_cmpeq_epi8(
                     _mm256_loadu_si256(reinterpret_cast<const __m256i*>(place + c)), third))));
-            high[half] = orNonAscii ? static_cast<std::uint32_t>(_mm256_movemask_epi8(atFirst)) : 0;
         }
         places = framed[0] | (std::uint64_t { framed[1] } << 32);
-        if constexpr (orNonAscii) {
-            // The pattern's first offset is 1: the bytes at the places are
-            // those its loads saw, one place earlier, and the step's first.
-            const std::uint64_t seen = high[0] | (std::uint64_t { high[1] } << 32);
-            places |= (seen << 1) | (static_cast<unsigned char>(*from) >> 7);
-        }
         if (places != 0) {
             return from;
         }
     }
     places = 0;
     return from;
-}
-
-__attribute__((target("avx2"))) const char* avx2Scan(
-    const char* from, const char* end, const ScanPattern& pattern, std::uint64_t& places)
-{
-    return pattern.orNonAscii ? avx2ScanFor<true>(from, end, pattern, places)
-                              : avx2ScanFor<false>(from, end, pattern, places);
 }
 
 bool hasAvx2()
@@ -117,16 +100,10 @@ std::size_t secondOf(std::string_view text)
 
 } // namespace
 
-ScanPattern linePrefixPattern(std::string_view prefix)
-{
-    const std::size_t second = secondOf(prefix);
-    return { { 1, 1 + second, prefix.size() }, { prefix[0], prefix[second], prefix.back() }, true };
-}
-
 ScanPattern textPattern(std::string_view text)
 {
     const std::size_t second = secondOf(text);
-    return { { 0, second, text.size() - 1 }, { text[0], text[second], text.back() }, false };
+    return { { 0, second, text.size() - 1 }, { text[0], text[second], text.back() } };
 }
 
 PatternScan fastestPatternScan()

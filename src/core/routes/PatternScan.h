@@ -9,14 +9,11 @@
 namespace kelvaro {
 
 // What a scan looks for at each place: three bytes, each at its offset after
-// the place, and optionally any byte of 0x80 or more at the place itself (it
-// may start a character of several bytes; the first offset is then 1). The
-// few places found are then checked one by one; most bytes are skipped
-// without a look.
+// the place. The few places found are then checked one by one; most bytes
+// are skipped without a look.
 struct ScanPattern {
     std::array<std::size_t, 3> offsets {};
     std::array<char, 3> bytes {};
-    bool orNonAscii = false;
 
     // How many bytes after a place the pattern looks at.
     std::size_t reach() const
@@ -25,9 +22,6 @@ struct ScanPattern {
     }
 };
 
-// The places where a line may begin with prefix after its first byte: the
-// place is the line's first byte.
-ScanPattern linePrefixPattern(std::string_view prefix);
 // The places where text may begin.
 ScanPattern textPattern(std::string_view text);
 

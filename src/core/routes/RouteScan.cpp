@@ -87,7 +87,7 @@ void RouteScan::setCodes(TextView origin, TextView destination)
         || (!originBytes.empty() && destinationBytes.empty())) {
         anchor_ = Anchor::origin;
         anchorBytes_ = originBytes;
-        pattern_ = linePrefixPattern(anchorBytes_);
+        pattern_ = textPattern(anchorBytes_);
     } else if (!destinationBytes.empty()) {
         anchor_ = Anchor::destination;
         anchorBytes_ = destinationBytes;
@@ -199,12 +199,34 @@ std::optional<std::size_t> RouteScan::firstPlace(std::size_t limit, Accept accep
 
 std::optional<std::size_t> RouteScan::nextLineWithOrigin(std::size_t limit)
 {
+    const std::size_t length = anchorBytes_.size();
     return firstPlace(limit, [&](std::size_t place) -> std::optional<std::size_t> {
-        if (isLineStart(place) && mayBeginWithOrigin(place)) {
-            return place;
+        if (bytes_.size() - place < length
+            || std::memcmp(bytes_.data() + place, anchorBytes_.data(), length) != 0) {
+            return std::nullopt;
         }
-        return std::nullopt;
+        return lineStartBeforeOrigin(place);
     });
+}
+
+// The start of the line that may hold the origin's bytes at place: they
+// follow its first character, which takes one byte or, when its first byte
+// is 0x80 or more, up to four.
+std::optional<std::size_t> RouteScan::lineStartBeforeOrigin(std::size_t place) const
+{
+    for (std::size_t width = 1; width <= 4 && width <= place - begin_; ++width) {
+        const std::size_t start = place - width;
+        if (isLineEnd(bytes_[start])) {
+            return std::nullopt;
+        }
+        if (isLineStart(start)) {
+            if (width == 1 || static_cast<unsigned char>(bytes_[start]) >= 0x80) {
+                return start;
+            }
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
 }
 
 // The lines whose first bytes hold the destination's: the line start is
@@ -264,17 +286,6 @@ bool RouteScan::isLineStart(std::size_t at) const
     }
     const char before = bytes_[at - 1];
     return before == '\n' || (before == '\r' && (at == bytes_.size() || bytes_[at] != '\n'));
-}
-
-bool RouteScan::mayBeginWithOrigin(std::size_t lineStart) const
-{
-    const char first = bytes_[lineStart];
-    if (static_cast<unsigned char>(first) >= 0x80) {
-        return true;
-    }
-    return bytes_.size() - lineStart > anchorBytes_.size() && !isLineEnd(first)
-        && std::memcmp(bytes_.data() + lineStart + 1, anchorBytes_.data(), anchorBytes_.size())
-        == 0;
 }
 
 void RouteScan::passLineEnd(std::size_t lineEnd)

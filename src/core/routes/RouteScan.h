@@ -15,7 +15,7 @@ namespace kelvaro {
 // One pass over a route file's bytes that finds, in file order, the lines
 // that give list entries for the typed codes: the same lines as testing
 // every line with the route rules. It looks only at the lines that may pass:
-// those whose bytes after the first may begin with the typed origin, or,
+// those whose first character is followed by the typed origin's bytes, or,
 // when the origin is empty or short, those whose first columns hold the
 // typed destination's bytes; the rules then decide on each such line.
 // CRLF, LF and a lone CR each end a line; a UTF-8 byte-order mark at the
@@ -73,9 +73,9 @@ private:
     std::optional<std::size_t> nextLineWithDestination(std::size_t limit);
     template <typename Accept>
     std::optional<std::size_t> firstPlace(std::size_t limit, Accept accept) const;
+    std::optional<std::size_t> lineStartBeforeOrigin(std::size_t place) const;
     std::optional<std::size_t> lineStartWithinReach(std::size_t place) const;
     bool isLineStart(std::size_t at) const;
-    bool mayBeginWithOrigin(std::size_t lineStart) const;
     void passLineEnd(std::size_t lineEnd);
     void passUtf16LineEnd(std::size_t lineEnd);
     std::optional<Stop> testLine(std::size_t lineStart, std::size_t lineEnd);

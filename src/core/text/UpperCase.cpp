@@ -40,6 +40,11 @@ bool takesTwoUnits(char32_t codePoint)
 
 char32_t capitalOf(char32_t codePoint)
 {
+    // Plain letters need no tables: loading them costs a typed code's query
+    // more than its search on a small file.
+    if (codePoint < 0x80) {
+        return codePoint >= U'a' && codePoint <= U'z' ? codePoint - (U'a' - U'A') : codePoint;
+    }
     const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
     if (surrogate || unicodeLocale() == nullptr) {
         return codePoint;
