@@ -210,19 +210,20 @@ std::optional<std::size_t> RouteScan::nextLineWithOrigin(std::size_t limit)
 }
 
 // The start of the line that may hold the origin's bytes at place: they
-// follow its first character, which takes one byte or, when its first byte
-// is 0x80 or more, up to four.
+// follow its first character, a byte or, in UTF-8, up to four bytes that
+// are each 0x80 or more.
 std::optional<std::size_t> RouteScan::lineStartBeforeOrigin(std::size_t place) const
 {
-    for (std::size_t width = 1; width <= 4 && width <= place - begin_; ++width) {
-        const std::size_t start = place - width;
-        if (isLineEnd(bytes_[start])) {
+    for (std::size_t start = place, width = 1; width <= 4 && start > begin_; ++width) {
+        --start;
+        const bool wide = static_cast<unsigned char>(bytes_[start]) >= 0x80;
+        if (width > 1 && !wide) {
             return std::nullopt;
         }
         if (isLineStart(start)) {
-            if (width == 1 || static_cast<unsigned char>(bytes_[start]) >= 0x80) {
-                return start;
-            }
+            return isLineEnd(bytes_[start]) ? std::nullopt : std::optional(start);
+        }
+        if (!wide) {
             return std::nullopt;
         }
     }
