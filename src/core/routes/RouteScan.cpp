@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 namespace kelvaro {
 
@@ -165,13 +164,24 @@ std::optional<std::size_t> RouteScan::nextCandidate(std::size_t limit)
     return candidate;
 }
 
-// The first place before the limit that the pattern scan finds and that
-// accept takes, as accept gives it: only those places are checked one by
-// one, and the few the scan leaves before the limit.
-template <typename Accept>
-std::optional<std::size_t> RouteScan::firstPlace(std::size_t limit, Accept accept) const
+// The first line with the anchor's bytes at a place before the limit, the
+// start of the line that place lies in as lineOf finds it: the pattern scan
+// finds the few places that may hold them, and only those are checked one by
+// one, with the few it leaves before the limit. Where a place lies is found
+// first, so that a long code is compared only where it may stand.
+template <typename LineOf>
+std::optional<std::size_t> RouteScan::firstAnchoredLine(std::size_t limit, LineOf lineOf)
 {
     static const PatternScan scan = fastestPatternScan();
+    const auto lineAt = [&](std::size_t place) {
+        const std::optional<std::size_t> start = lineOf(place);
+        if (!start || !bytes_.substr(place).starts_with(anchorBytes_)) {
+            return std::optional<std::size_t> {};
+        }
+        // No line end lies before the anchor's end.
+        endSearchedTo_ = place + anchorBytes_.size();
+        return start;
+    };
     const char* const data = bytes_.data();
     const std::size_t scanEnd = std::min(bytes_.size(), limit + pattern_.reach());
     std::size_t at = from_;
@@ -183,15 +193,15 @@ std::optional<std::size_t> RouteScan::firstPlace(std::size_t limit, Accept accep
         }
         for (; places != 0; places &= places - 1) {
             const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(places));
-            if (const std::optional<std::size_t> accepted = accept(place)) {
-                return accepted;
+            if (const std::optional<std::size_t> start = lineAt(place)) {
+                return start;
             }
         }
         at += 64;
     }
     for (; at < limit; ++at) {
-        if (const std::optional<std::size_t> accepted = accept(at)) {
-            return accepted;
+        if (const std::optional<std::size_t> start = lineAt(at)) {
+            return start;
         }
     }
     return std::nullopt;
@@ -199,14 +209,8 @@ std::optional<std::size_t> RouteScan::firstPlace(std::size_t limit, Accept accep
 
 std::optional<std::size_t> RouteScan::nextLineWithOrigin(std::size_t limit)
 {
-    const std::size_t length = anchorBytes_.size();
-    return firstPlace(limit, [&](std::size_t place) -> std::optional<std::size_t> {
-        if (bytes_.size() - place < length
-            || std::memcmp(bytes_.data() + place, anchorBytes_.data(), length) != 0) {
-            return std::nullopt;
-        }
-        return lineStartBeforeOrigin(place);
-    });
+    return firstAnchoredLine(
+        limit, [&](std::size_t place) { return lineStartBeforeOrigin(place); });
 }
 
 // The start of the line that may hold the origin's bytes at place: they
@@ -234,18 +238,7 @@ std::optional<std::size_t> RouteScan::lineStartBeforeOrigin(std::size_t place) c
 // looked for back from each place where they stand.
 std::optional<std::size_t> RouteScan::nextLineWithDestination(std::size_t limit)
 {
-    const std::size_t length = anchorBytes_.size();
-    return firstPlace(limit, [&](std::size_t place) -> std::optional<std::size_t> {
-        if (bytes_.size() - place < length
-            || std::memcmp(bytes_.data() + place, anchorBytes_.data(), length) != 0) {
-            return std::nullopt;
-        }
-        const std::optional<std::size_t> start = lineStartWithinReach(place);
-        if (start) {
-            endSearchedTo_ = place + length;
-        }
-        return start;
-    });
+    return firstAnchoredLine(limit, [&](std::size_t place) { return lineStartWithinReach(place); });
 }
 
 // The start of the line that place lies in, when place lies within the

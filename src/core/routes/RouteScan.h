@@ -71,8 +71,8 @@ private:
     std::optional<std::size_t> nextCandidate(std::size_t limit);
     std::optional<std::size_t> nextLineWithOrigin(std::size_t limit);
     std::optional<std::size_t> nextLineWithDestination(std::size_t limit);
-    template <typename Accept>
-    std::optional<std::size_t> firstPlace(std::size_t limit, Accept accept) const;
+    template <typename LineOf>
+    std::optional<std::size_t> firstAnchoredLine(std::size_t limit, LineOf lineOf);
     std::optional<std::size_t> lineStartBeforeOrigin(std::size_t place) const;
     std::optional<std::size_t> lineStartWithinReach(std::size_t place) const;
     bool isLineStart(std::size_t at) const;
