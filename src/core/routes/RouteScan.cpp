@@ -235,10 +235,21 @@ std::optional<std::size_t> RouteScan::lineStartBeforeOrigin(std::size_t place) c
 }
 
 // The lines whose first bytes hold the destination's: the line start is
-// looked for back from each place where they stand.
+// looked for back from each place where they stand. A destination follows
+// the line's first comma, or the blanks after it, which a control character
+// reads as; a code elsewhere, such as the origin, is passed over.
 std::optional<std::size_t> RouteScan::nextLineWithDestination(std::size_t limit)
 {
-    return firstAnchoredLine(limit, [&](std::size_t place) { return lineStartWithinReach(place); });
+    return firstAnchoredLine(limit, [&](std::size_t place) -> std::optional<std::size_t> {
+        if (place == begin_) {
+            return std::nullopt;
+        }
+        const auto before = static_cast<unsigned char>(bytes_[place - 1]);
+        if (before != ',' && before > ' ' && before < 0x7F) {
+            return std::nullopt;
+        }
+        return lineStartWithinReach(place);
+    });
 }
 
 // The start of the line that place lies in, when place lies within the
