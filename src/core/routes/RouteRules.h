@@ -78,12 +78,24 @@ inline std::size_t columnsTested(TextView origin)
     return std::max<std::size_t>(20, 1 + columnCount(origin));
 }
 
+// The columns the typed origin takes. Plain columns are one code unit each:
+// an origin with a character of two units passes on them by neither count.
+inline std::size_t originColumns(TextView, TextView origin)
+{
+    return columnCount(origin);
+}
+
+inline std::size_t originColumns(const PlainColumns&, TextView origin)
+{
+    return origin.size();
+}
+
 // Whether the line's columns from 2 on begin with the typed origin; column 1
 // takes no part.
 template <typename Line> bool beginsWithOrigin(const Line& line, TextView origin)
 {
     return sameText(
-        piece(textOf(line), 2, static_cast<std::ptrdiff_t>(columnCount(origin))), origin);
+        piece(textOf(line), 2, static_cast<std::ptrdiff_t>(originColumns(line, origin))), origin);
 }
 
 // The text between the first two commas within columns 1 to 20, without the
