@@ -20,6 +20,12 @@ struct ScanPattern {
     {
         return offsets[2];
     }
+    // Whether the pattern's bytes stand after place, whose reach lies in bounds.
+    bool standsAt(const char* place) const
+    {
+        return place[offsets[0]] == bytes[0] && place[offsets[1]] == bytes[1]
+            && place[offsets[2]] == bytes[2];
+    }
 };
 
 // The places where text may begin.

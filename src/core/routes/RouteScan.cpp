@@ -164,53 +164,85 @@ std::optional<std::size_t> RouteScan::nextCandidate(std::size_t limit)
     return candidate;
 }
 
-// The first line with the anchor's bytes at a place before the limit, the
-// start of the line that place lies in as lineOf finds it: the pattern scan
-// finds the few places that may hold them, and only those are checked one by
-// one, with the few it leaves before the limit. Where a place lies is found
-// first, so that a long code is compared only where it may stand.
+// The first line with the anchor's bytes at a place before the limit, as
+// lineOf tells of each place: the pattern scan finds the few places that may
+// hold them, and only those are checked one by one, with the few it leaves
+// before the limit. A place after which its line can give no candidate sends
+// the scan on to the line's end: however often a line repeats the code's
+// bytes, few of its places are checked.
 template <typename LineOf>
 std::optional<std::size_t> RouteScan::firstAnchoredLine(std::size_t limit, LineOf lineOf)
 {
     static const PatternScan scan = fastestPatternScan();
-    const auto lineAt = [&](std::size_t place) {
-        const std::optional<std::size_t> start = lineOf(place);
-        if (!start || !bytes_.substr(place).starts_with(anchorBytes_)) {
-            return std::optional<std::size_t> {};
-        }
-        // No line end lies before the anchor's end.
-        endSearchedTo_ = place + anchorBytes_.size();
-        return start;
-    };
     const char* const data = bytes_.data();
+    const auto lineEndFrom = [&](std::size_t place) {
+        return static_cast<std::size_t>(findLineEnd(data + place, data + limit) - data);
+    };
     const std::size_t scanEnd = std::min(bytes_.size(), limit + pattern_.reach());
     std::size_t at = from_;
-    while (true) {
+    while (at < limit) {
         std::uint64_t places = 0;
         at = static_cast<std::size_t>(scan(data + at, data + scanEnd, pattern_, places) - data);
         if (places == 0) {
             break;
         }
+        std::size_t goOnAt = at + 64;
         for (; places != 0; places &= places - 1) {
             const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(places));
-            if (const std::optional<std::size_t> start = lineAt(place)) {
-                return start;
+            const PlaceLine line = lineOf(place);
+            if (line.kind == PlaceLine::Kind::candidate) {
+                return foundAt(place, line.start);
+            }
+            if (line.kind == PlaceLine::Kind::noneLaterInLine) {
+                goOnAt = lineEndFrom(place);
+                break;
             }
         }
-        at += 64;
+        at = goOnAt;
     }
     for (; at < limit; ++at) {
-        if (const std::optional<std::size_t> start = lineAt(at)) {
-            return start;
+        if (at + pattern_.reach() >= bytes_.size() || !pattern_.standsAt(data + at)) {
+            continue;
+        }
+        const PlaceLine line = lineOf(at);
+        if (line.kind == PlaceLine::Kind::candidate) {
+            return foundAt(at, line.start);
+        }
+        if (line.kind == PlaceLine::Kind::noneLaterInLine) {
+            at = lineEndFrom(at);
         }
     }
     return std::nullopt;
 }
 
+// The candidate line that starts at start: no line end lies before the end
+// of the anchor's bytes at place.
+std::size_t RouteScan::foundAt(std::size_t place, std::size_t start)
+{
+    endSearchedTo_ = place + anchorBytes_.size();
+    return start;
+}
+
+bool RouteScan::anchorAt(std::size_t place) const
+{
+    return bytes_.substr(place).starts_with(anchorBytes_);
+}
+
 std::optional<std::size_t> RouteScan::nextLineWithOrigin(std::size_t limit)
 {
-    return firstAnchoredLine(
-        limit, [&](std::size_t place) { return lineStartBeforeOrigin(place); });
+    return firstAnchoredLine(limit, [&](std::size_t place) { return originLine(place); });
+}
+
+// A line holds the origin where its bytes follow the line's first character.
+// That is its one place for them: a place that is not it leaves none later
+// in the line, unless the place starts a line itself.
+RouteScan::PlaceLine RouteScan::originLine(std::size_t place) const
+{
+    const std::optional<std::size_t> start = lineStartBeforeOrigin(place);
+    if (start && anchorAt(place)) {
+        return { PlaceLine::Kind::candidate, *start };
+    }
+    return { isLineStart(place) ? PlaceLine::Kind::notHere : PlaceLine::Kind::noneLaterInLine };
 }
 
 // The start of the line that may hold the origin's bytes at place: they
@@ -234,22 +266,34 @@ std::optional<std::size_t> RouteScan::lineStartBeforeOrigin(std::size_t place) c
     return std::nullopt;
 }
 
-// The lines whose first bytes hold the destination's: the line start is
-// looked for back from each place where they stand. A destination follows
-// the line's first comma, or the blanks after it, which a control character
-// reads as; a code elsewhere, such as the origin, is passed over.
 std::optional<std::size_t> RouteScan::nextLineWithDestination(std::size_t limit)
 {
-    return firstAnchoredLine(limit, [&](std::size_t place) -> std::optional<std::size_t> {
-        if (place == begin_) {
-            return std::nullopt;
-        }
+    return firstAnchoredLine(limit, [&](std::size_t place) { return destinationLine(place); });
+}
+
+// A line holds the destination where its bytes follow the line's first
+// comma, or the blanks after it, which a control character reads as (the
+// origin's same code is passed over), within the bytes its first columns
+// can take: the line start is looked for back from there. A place past the
+// first columns leaves none later in the line.
+RouteScan::PlaceLine RouteScan::destinationLine(std::size_t place) const
+{
+    // At a line's start the bytes are no destination, but the rules say so
+    // of the whole line at once.
+    if (place > begin_) {
         const auto before = static_cast<unsigned char>(bytes_[place - 1]);
         if (before != ',' && before > ' ' && before < 0x7F) {
-            return std::nullopt;
+            return {};
         }
-        return lineStartWithinReach(place);
-    });
+    }
+    const std::optional<std::size_t> start = lineStartWithinReach(place);
+    if (!start) {
+        return { PlaceLine::Kind::noneLaterInLine };
+    }
+    if (!anchorAt(place)) {
+        return {};
+    }
+    return { PlaceLine::Kind::candidate, *start };
 }
 
 // The start of the line that place lies in, when place lies within the

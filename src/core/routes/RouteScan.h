@@ -68,11 +68,25 @@ private:
     std::optional<Stop> stepLongLine();
     std::optional<Stop> stopFor(LineMatch match, std::size_t lineEnd);
 
+    // What a place where the anchor's bytes may stand tells of its line:
+    // that it is a candidate, starting at start; that it is not, by this
+    // place; or that no later place of the line makes it one. Two words, so
+    // that it comes back in registers from a check made for every place.
+    struct PlaceLine {
+        enum class Kind { candidate, notHere, noneLaterInLine };
+        Kind kind = Kind::notHere;
+        std::size_t start = 0;
+    };
+
     std::optional<std::size_t> nextCandidate(std::size_t limit);
     std::optional<std::size_t> nextLineWithOrigin(std::size_t limit);
     std::optional<std::size_t> nextLineWithDestination(std::size_t limit);
     template <typename LineOf>
     std::optional<std::size_t> firstAnchoredLine(std::size_t limit, LineOf lineOf);
+    std::size_t foundAt(std::size_t place, std::size_t start);
+    bool anchorAt(std::size_t place) const;
+    PlaceLine originLine(std::size_t place) const;
+    PlaceLine destinationLine(std::size_t place) const;
     std::optional<std::size_t> lineStartBeforeOrigin(std::size_t place) const;
     std::optional<std::size_t> lineStartWithinReach(std::size_t place) const;
     bool isLineStart(std::size_t at) const;

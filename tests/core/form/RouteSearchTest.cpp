@@ -26,7 +26,8 @@ struct SearchCase {
     std::vector<std::string> entries;
     // Lines that the search looks at and that pass the origin test, each
     // followed by a pump. With an empty origin the search looks only at the
-    // lines that hold the destination's characters in their first columns.
+    // lines that hold the destination's characters in their first columns,
+    // after a comma or a blank.
     int originMatches;
 };
 
@@ -217,6 +218,9 @@ INSTANTIATE_TEST_SUITE_P(LongLines, RouteSearchTest,
             { routeEntry(longRoute) }, 1 },
         SearchCase { "LineWhoseDestinationFailsIsSkipped",
             routeLine("EDDF", "EGLL", longRoute) + routeLine("EDDF", "EDDM", "R"), u"", u"EDDM",
+            { routeEntry("R") }, 1 },
+        SearchCase { "DestinationsCodeAsTheOriginIsPassedOver",
+            routeLine("EDDM", "EDDM", "R") + routeLine("EDDM", "EGLL", longRoute), u"", u"EDDM",
             { routeEntry("R") }, 1 },
         SearchCase { "LineWhoseOriginFailsIsSkipped",
             routeLine("LFPG", "EDDM", longRoute) + routeLine("EDDF", "EDDM", "R"), u"EDDF", u"EDDM",
