@@ -168,8 +168,8 @@ std::optional<std::size_t> RouteScan::nextCandidate(std::size_t limit)
 // lineOf tells of each place: the pattern scan finds the few places that may
 // hold them, and only those are checked one by one, with the few it leaves
 // before the limit. A place after which its line can give no candidate sends
-// the scan on to the line's end: however often a line repeats the code's
-// bytes, few of its places are checked.
+// the scan on to the line's end rather than through the line's later places,
+// which a line that repeats the code's bytes would hold many of.
 template <typename LineOf>
 std::optional<std::size_t> RouteScan::firstAnchoredLine(std::size_t limit, LineOf lineOf)
 {
