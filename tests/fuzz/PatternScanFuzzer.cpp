@@ -6,6 +6,7 @@
 
 #include "core/routes/LineEnds.h"
 #include "core/routes/PatternScan.h"
+#include "support/PatternPlaces.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -18,23 +19,6 @@ namespace kelvaro {
 namespace {
 
 using fuzz::require;
-
-// The places of the 64-place step at step, each checked on its own.
-std::uint64_t placesOneByOne(const char* step, const ScanPattern& pattern)
-{
-    std::uint64_t places = 0;
-    for (std::size_t i = 0; i < 64; ++i) {
-        const char* const place = step + i;
-        bool framed = true;
-        for (std::size_t byte = 0; byte < 3; ++byte) {
-            framed = framed && place[pattern.offsets[byte]] == pattern.bytes[byte];
-        }
-        if (framed) {
-            places |= std::uint64_t { 1 } << i;
-        }
-    }
-    return places;
-}
 
 // The scan walked as the route scan walks it: from each step with places on
 // to the next, until it stops where too few bytes are left for a step.

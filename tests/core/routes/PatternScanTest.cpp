@@ -1,4 +1,5 @@
 #include "core/routes/PatternScan.h"
+#include "support/PatternPlaces.h"
 
 #include <gtest/gtest.h>
 
@@ -7,23 +8,6 @@
 
 namespace kelvaro {
 namespace {
-
-// The places of one step, the long way.
-std::uint64_t placesOfStep(const char* step, const ScanPattern& pattern)
-{
-    std::uint64_t places = 0;
-    for (std::size_t i = 0; i < 64; ++i) {
-        const char* place = step + i;
-        bool framed = true;
-        for (std::size_t byte = 0; byte < 3; ++byte) {
-            framed = framed && place[pattern.offsets[byte]] == pattern.bytes[byte];
-        }
-        if (framed) {
-            places |= std::uint64_t { 1 } << i;
-        }
-    }
-    return places;
-}
 
 // Each scan stops at the first step that has places, with exactly those, or
 // where too few bytes are left for a step.
@@ -48,7 +32,7 @@ TEST(PatternScanTest, EveryScanFindsThePlacesTheLongWayFinds)
             const char* expected = bytes.data();
             std::uint64_t expectedPlaces = 0;
             while (end - expected >= 64 + reach
-                && (expectedPlaces = placesOfStep(expected, pattern)) == 0) {
+                && (expectedPlaces = placesOneByOne(expected, pattern)) == 0) {
                 expected += 64;
             }
             if (end - expected < 64 + reach) {
